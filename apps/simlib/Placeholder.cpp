@@ -1,0 +1,3 @@
+namespace sim {
+int placeholder() { return 0; }
+}  // namespace sim

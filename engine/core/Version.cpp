@@ -1,0 +1,3 @@
+namespace engine {
+const char* versionString() { return "0.1"; }
+}  // namespace engine
