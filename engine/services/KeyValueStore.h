@@ -1,0 +1,20 @@
+#pragma once
+// Persistent key-value store the game saves its progress in.
+// Booleans and integers live under string keys; a key never written reads
+// false or 0. A bool read of an int key answers the int's truth, an int read
+// of a bool key answers 0 or 1. Values set are durable once flush() returns.
+#include <string_view>
+
+namespace engine {
+
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+  virtual bool getBool(std::string_view key) const = 0;
+  virtual int getInt(std::string_view key) const = 0;
+  virtual void setBool(std::string_view key, bool value) = 0;
+  virtual void setInt(std::string_view key, int value) = 0;
+  virtual void flush() = 0;
+};
+
+}  // namespace engine
