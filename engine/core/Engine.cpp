@@ -1,0 +1,52 @@
+#include "engine/core/Engine.h"
+
+#include <cassert>
+#include <cstdio>
+
+namespace engine {
+namespace {
+Engine* gEngine = nullptr;
+}
+
+Engine::Engine(EngineOptions options) {
+  assert(!gEngine && "one engine at a time");
+  gEngine = this;
+  scheduler_ = std::make_unique<Scheduler>();
+  director_ = std::make_unique<Director>(*scheduler_, [this] { if (postedRunner_) postedRunner_(); });
+  director_->setFrameSize(options.frameSize);
+  input_ = std::make_unique<InputDispatcher>(*director_);
+}
+
+Engine::~Engine() {
+  input_->cancelAll();
+  director_->releaseAll();
+  scheduler_->clear();
+  ReleasePool::shared().drain();
+  input_.reset();
+  director_.reset();
+  scheduler_.reset();
+  ReleasePool::shared().drain();
+  gEngine = nullptr;
+}
+
+Engine& Engine::get() {
+  if (!gEngine) {
+    std::fprintf(stderr, "engine: used before an Engine was made\n");
+    std::abort();
+  }
+  return *gEngine;
+}
+
+bool Engine::exists() { return gEngine != nullptr; }
+
+std::optional<Size> Engine::pictureSize(const std::string& file) {
+  std::optional<Size> size = pictureSizer_ ? pictureSizer_(file) : std::nullopt;
+  if (!size) reportMissingAsset(file);
+  return size;
+}
+
+void Engine::reportMissingAsset(const std::string& name) {
+  if (missing_.insert(name).second) std::fprintf(stderr, "engine: missing asset \"%s\"\n", name.c_str());
+}
+
+}  // namespace engine

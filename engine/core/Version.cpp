@@ -1,3 +1,0 @@
-namespace engine {
-const char* versionString() { return "0.1"; }
-}  // namespace engine
