@@ -1,1 +1,10 @@
-int main() { return 0; }
+// quillbarrow-sim: the game with no window, on virtual time, run by a script.
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "simlib/Host.h"
+#include "simlib/SimMain.h"
+
+int main(int argc, char** argv) { return sim::simMain(argc, argv, std::cout, std::cin); }

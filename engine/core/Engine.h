@@ -12,6 +12,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 

@@ -1,0 +1,174 @@
+#include "simlib/Host.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "simlib/DemoScene.h"
+
+namespace sim {
+
+namespace fs = std::filesystem;
+using engine::Node;
+using engine::Vec2;
+
+bool parseFrameSize(const std::string& text, engine::Size& size) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  double w = 0, h = 0;
+  if (!ScriptRunner::parseNumber(text.substr(0, x), w) || !ScriptRunner::parseNumber(text.substr(x + 1), h))
+    return false;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  size = {float(w), float(h)};
+  return true;
+}
+
+Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out), runner_(out) {
+  dataDir_ = options_.dataDir;
+  if (dataDir_.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "quillbarrow-sim-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+      dataDir_ = pattern;
+      ownsDataDir_ = true;
+    }
+  } else {
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+  }
+  if (!dataDir_.empty() && dataDir_.back() != '/') dataDir_ += '/';
+
+  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed});
+  startup_ = [this] { engine_->director().runWithScene(DemoScene::createScene()); };
+  setAppHooks({}, {});
+  runner_.setStarter([this] { if (startup_) startup_(); });
+  addCoreCommands();
+}
+
+Host::~Host() {
+  engine_.reset();
+  if (ownsDataDir_) {
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+  }
+}
+
+void Host::setAppHooks(std::function<void()> onPause, std::function<void()> onResume) {
+  auto& director = engine_->director();
+  onPause_ = onPause ? std::move(onPause) : std::function<void()>([&director] { director.stopAnimation(); });
+  onResume_ = onResume ? std::move(onResume) : std::function<void()>([&director] { director.startAnimation(); });
+}
+
+void Host::stepFrames(long frames) {
+  for (long i = 0; i < frames && !engine_->director().hasEnded(); ++i) engine_->director().step(kFrameSeconds);
+}
+
+int Host::run(std::istream& script) {
+  const int status = runner_.runScript(script);
+  out_ << "sim: " << runner_.expectsRun() << " expects, " << runner_.expectsFailed() << " failed\n";
+  return status;
+}
+
+Node* Host::findNode(const std::string& name) {
+  engine::Scene* scene = engine_->director().runningScene();
+  return scene ? scene->findByName(name) : nullptr;
+}
+
+namespace {
+
+bool number(const std::string& s, double& v) { return ScriptRunner::parseNumber(s, v); }
+
+bool onScreen(Vec2 p) {
+  return p.isFinite() && p.x >= 0 && p.x <= engine::kDesignSize.width && p.y >= 0 &&
+         p.y <= engine::kDesignSize.height;
+}
+
+}  // namespace
+
+void Host::addCoreCommands() {
+  auto& r = runner_;
+  auto& input = engine_->input();
+
+  r.add("wait", {"wait SECONDS", 1, 1, false, [this](const Args& a) {
+    double s = 0;
+    if (!number(a[0], s) || s < 0) return CommandResult::bad("wait takes seconds >= 0");
+    stepFrames(std::lround(s * 60.0));
+    return CommandResult::ok();
+  }});
+  r.add("frames", {"frames N", 1, 1, false, [this](const Args& a) {
+    double n = 0;
+    if (!number(a[0], n) || n < 0) return CommandResult::bad("frames takes a count >= 0");
+    stepFrames(std::lround(n));
+    return CommandResult::ok();
+  }});
+  r.add("tap", {"tap X Y", 2, 2, false, [&input](const Args& a) {
+    double x = 0, y = 0;
+    if (!number(a[0], x) || !number(a[1], y)) return CommandResult::bad("tap takes design coordinates");
+    input.touchBegan(1, {float(x), float(y)});
+    input.touchEnded(1, {float(x), float(y)});
+    return CommandResult::ok();
+  }});
+  r.add("tap-node", {"tap-node NAME", 1, 1, false, [this, &input](const Args& a) {
+    Node* n = findNode(a[0]);
+    if (!n) return CommandResult::failed("no node named " + a[0] + " in the running scene");
+    const engine::Rect box = n->worldBoundingBox();
+    const Vec2 centre{box.midX(), box.midY()};
+    if (!onScreen(centre))
+      return CommandResult::failed(a[0] + " is off screen at (" + formatNumber(centre.x) + "," +
+                                   formatNumber(centre.y) + ")");
+    input.touchBegan(1, centre);
+    input.touchEnded(1, centre);
+    return CommandResult::ok();
+  }});
+  r.add("drag", {"drag X1 Y1 X2 Y2", 4, 4, false, [this, &input](const Args& a) {
+    double v[4];
+    for (int i = 0; i < 4; ++i)
+      if (!number(a[std::size_t(i)], v[i])) return CommandResult::bad("drag takes four coordinates");
+    const Vec2 from{float(v[0]), float(v[1])}, to{float(v[2]), float(v[3])};
+    constexpr int kSteps = 10;  // one move a frame, as a finger would
+    input.touchBegan(1, from);
+    for (int i = 1; i <= kSteps; ++i) {
+      stepFrames(1);
+      input.touchMoved(1, from + (to - from) * (float(i) / kSteps));
+    }
+    input.touchEnded(1, to);
+    return CommandResult::ok();
+  }});
+  r.add("key back", {"key back", 0, 0, false, [&input](const Args&) {
+    input.keyReleased(engine::KeyCode::Back);
+    return CommandResult::ok();
+  }});
+  r.add("app pause", {"app pause", 0, 0, false, [this](const Args&) { onPause_(); return CommandResult::ok(); }});
+  r.add("app resume", {"app resume", 0, 0, false, [this](const Args&) { onResume_(); return CommandResult::ok(); }});
+  r.add("print scene", {"print scene", 0, 0, false, [this](const Args&) {
+    out_ << "scene " << runningLayerClass(engine_->director()) << "\n";
+    return CommandResult::ok();
+  }});
+  r.add("print tree", {"print tree", 0, 0, false, [this](const Args&) {
+    if (auto* scene = engine_->director().runningScene()) dump_.printTree(*scene, out_);
+    return CommandResult::ok();
+  }});
+  r.add("print node", {"print node NAME", 1, 1, false, [this](const Args& a) {
+    Node* n = findNode(a[0]);
+    if (!n) return CommandResult::failed("no node named " + a[0]);
+    dump_.printNode(*n, out_);
+    return CommandResult::ok();
+  }});
+  r.add("expect node", {"expect node NAME FIELD VALUE", 3, 3, false, [this](const Args& a) {
+    Node* n = findNode(a[0]);
+    if (!n) return CommandResult::expectFailed("no node named " + a[0] + " in the running scene");
+    auto seen = dump_.field(*n, a[1]);
+    if (!seen) return CommandResult::bad("unknown node field " + a[1]);
+    if (!valuesMatch(*seen, a[2]))
+      return CommandResult::expectFailed(a[0] + " " + a[1] + " is " + *seen + ", expected " + a[2]);
+    return CommandResult::ok();
+  }});
+  r.add("expect scene", {"expect scene NAME", 1, 1, false, [this](const Args& a) {
+    const std::string seen = runningLayerClass(engine_->director());
+    if (seen != a[0]) return CommandResult::expectFailed("running scene is " + seen + ", expected " + a[0]);
+    return CommandResult::ok();
+  }});
+}
+
+}  // namespace sim

@@ -1,3 +1,0 @@
-namespace sim {
-int placeholder() { return 0; }
-}  // namespace sim

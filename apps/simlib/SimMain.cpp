@@ -1,0 +1,62 @@
+#include "simlib/SimMain.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "simlib/Host.h"
+
+namespace sim {
+
+namespace {
+void usage(std::ostream& out) {
+  out << "usage: quillbarrow-sim [--script FILE] [--seed N] [--data-dir DIR] [--assets DIR] [--frame-size WxH]\n"
+         "                       [--demo]\n"
+         "Reads the script from FILE, or from standard input without --script.\n";
+}
+}  // namespace
+
+int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
+  HostOptions options;
+  std::string scriptPath;
+  bool demo = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--script" && value(scriptPath)) continue;
+    if (arg == "--data-dir" && value(options.dataDir)) continue;
+    if (arg == "--assets" && value(options.assetsDir)) continue;
+    if (arg == "--scene" && value(options.scene)) continue;
+    if (arg == "--seed" && value(v)) {
+      double seed = 0;
+      if (ScriptRunner::parseNumber(v, seed) && seed >= 0) { options.seed = unsigned(seed); continue; }
+    }
+    if (arg == "--frame-size" && value(v) && parseFrameSize(v, options.frameSize)) continue;
+    if (arg == "--demo") { demo = true; continue; }
+    if (arg == "--help" || arg == "-h") { usage(out); return 0; }
+    out << "quillbarrow-sim: bad option " << arg << "\n";
+    usage(out);
+    return 2;
+  }
+
+  Host host(options, out);
+  if (demo && scriptPath.empty()) {
+    std::istringstream script("wait 2\ntap-node Button\nwait 1\nprint tree\n");
+    return host.run(script);
+  }
+  if (scriptPath.empty()) return host.run(in);
+  std::ifstream file(scriptPath);
+  if (!file) {
+    out << "quillbarrow-sim: cannot read " << scriptPath << "\n";
+    return 2;
+  }
+  return host.run(file);
+}
+
+}  // namespace sim

@@ -1,0 +1,96 @@
+// The headless host's script rules, driven in-process.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "simlib/Host.h"
+
+namespace {
+
+struct ScriptRun {
+  int status;
+  std::string output;
+};
+
+ScriptRun runScript(const std::string& script) {
+  std::ostringstream out;
+  sim::Host host({}, out);
+  std::istringstream in(script);
+  const int status = host.run(in);
+  return {status, out.str()};
+}
+
+}  // namespace
+
+TEST(SimHost, ExitStatusTellsPassFailAndBadLines) {
+  struct Case { const char* script; int status; const char* mustPrint; };
+  const Case cases[] = {
+      {"wait 1\nexpect node Ticker tag 1\n", 0, "1 expects, 0 failed"},
+      {"# comment only\n\n", 0, "0 expects"},
+      {"wait 1\nexpect node Ticker tag 3\nexpect node Ticker tag 1\n", 1, "line 2: FAILED"},
+      {"frames 1\nfly away\nexpect node Ticker tag 99\n", 2, "line 2: unknown command"},
+      {"wait\n", 2, "usage: wait SECONDS"},
+      {"wait -1\n", 2, "line 1"},
+      {"tap-node Nobody\nexpect node Ticker tag 99\n", 1, "no node named Nobody"},
+      {"expect node Button colour red\n", 2, "unknown node field"},
+  };
+  for (const auto& c : cases) {
+    const ScriptRun r = runScript(c.script);
+    EXPECT_EQ(r.status, c.status) << c.script << r.output;
+    EXPECT_NE(r.output.find(c.mustPrint), std::string::npos) << c.script << r.output;
+  }
+}
+
+TEST(SimHost, TapNodeRefusesANodeOffScreen) {
+  std::ostringstream out;
+  sim::Host host({}, out);
+  std::istringstream start("frames 1\n");
+  host.run(start);
+  host.findNode("Button")->setPosition(100000, 100000);
+  std::istringstream tap("tap-node Button\n");
+  EXPECT_EQ(host.run(tap), 1);
+  EXPECT_NE(out.str().find("off screen"), std::string::npos);
+}
+
+TEST(SimHost, PrintTreeListsEveryNodeWithItsFields) {
+  const ScriptRun r = runScript("print tree\n");
+  EXPECT_NE(r.output.find("Button Sprite pos=(512,384) scale=(1,1) opacity=255 visible=1 tag=0 depth=1"),
+            std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("DemoLayer DemoLayer"), std::string::npos);
+}
+
+TEST(SimHost, ExtraCommandsJoinTheTable) {
+  std::ostringstream out;
+  sim::Host host({}, out);
+  int hits = 0;
+  host.runner().add("ping", {"ping N", 1, 1, false, [&](const sim::Args& a) {
+                               hits += std::stoi(a[0]);
+                               return sim::CommandResult::ok();
+                             }});
+  std::istringstream in("ping 2\nping 3\n");
+  EXPECT_EQ(host.run(in), 0);
+  EXPECT_EQ(hits, 5);
+}
+
+TEST(SimHost, CommandsMarkedBeforeStartRunBeforeTheFirstScene) {
+  std::ostringstream out;
+  sim::Host host({}, out);
+  std::vector<std::string> order;
+  host.setStartup([&] { order.push_back("start"); });
+  host.runner().add("prepare", {"prepare", 0, 0, true, [&](const sim::Args&) {
+                                  order.push_back("prepare");
+                                  return sim::CommandResult::ok();
+                                }});
+  std::istringstream in("prepare\nprepare\nframes 1\nprepare\n");
+  host.run(in);
+  EXPECT_EQ(order, (std::vector<std::string>{"prepare", "prepare", "start", "prepare"}));
+}
+
+TEST(SimHost, FrameSizeOptionParses) {
+  engine::Size s;
+  EXPECT_TRUE(sim::parseFrameSize("1280x720", s));
+  EXPECT_EQ(s.width, 1280);
+  EXPECT_FALSE(sim::parseFrameSize("1280", s));
+  EXPECT_FALSE(sim::parseFrameSize("0x720", s));
+  EXPECT_FALSE(sim::parseFrameSize("axb", s));
+}
