@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "simlib/DemoScene.h"
+#ifdef QB_HAVE_RENDER
+#include "simlib/ScreenshotCommand.h"
+#endif
 
 namespace sim {
 
@@ -44,6 +47,9 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
   setAppHooks({}, {});
   runner_.setStarter([this] { if (startup_) startup_(); });
   addCoreCommands();
+#ifdef QB_HAVE_RENDER
+  addScreenshotCommand(*this);
+#endif
 }
 
 Host::~Host() {

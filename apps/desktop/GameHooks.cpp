@@ -1,0 +1,28 @@
+// What the desktop host plays. Until the game is attached this is the
+// headless host's demo scene; the game replaces these bodies with
+// GameApp's start, GameApp::OnPause, GameApp::OnResume and its store flush.
+#include "desktop/DesktopHooks.h"
+#include "simlib/DemoScene.h"
+
+namespace desktop {
+
+DesktopHooks makeGameHooks(DesktopContext& context) {
+  engine::Director& director = context.engine.director();
+  engine::SdlMixerAudio& audio = context.audio;
+  DesktopHooks hooks;
+  hooks.startup = [&director] { director.runWithScene(sim::DemoScene::createScene()); };
+  hooks.onPause = [&director, &audio] {
+    director.stopAnimation();
+    audio.pauseMusic();
+    audio.pauseAllEffects();
+  };
+  hooks.onResume = [&director, &audio] {
+    director.startAnimation();
+    audio.resumeMusic();
+    audio.resumeAllEffects();
+  };
+  hooks.onQuit = [] {};  // nothing stored yet
+  return hooks;
+}
+
+}  // namespace desktop
