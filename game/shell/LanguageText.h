@@ -16,7 +16,8 @@ std::string LanguageText(std::string_view key);
 // Looks only inside "Achievments".
 std::string AchievementText(std::string_view key);
 
-// Whatever the engine's text label is: something that takes its text.
+// Whatever the engine's text label is: something that takes its text (the
+// one place to follow the label's setter if it is named otherwise).
 template <class Label>
 concept TextLabel = requires(Label& label, std::string text) { label.setString(text); };
 

@@ -34,6 +34,9 @@ const LevelTarget* TargetOf(int level, int n) {
   return &design->targets[static_cast<std::size_t>(n - 1)];
 }
 
+// Coins, customers and food have an amount; the keep-clean kinds do not.
+bool HasAmount(TargetKind kind) { return kind >= TARGET_COINS && kind <= TARGET_FOOD; }
+
 bool HasFoodTarget(const LevelDesign& design) {
   for (int n = 0; n < design.targetCount; ++n)
     if (design.targets[static_cast<std::size_t>(n)].kind == TARGET_FOOD) return true;
@@ -95,7 +98,7 @@ int TargetManager::GetTargetValue(int level, int n) {
   std::array<int, 2> amounts{};
   for (std::size_t i = 0; i < static_cast<std::size_t>(design->targetCount); ++i) {
     const LevelTarget& target = design->targets[i];
-    if (target.highest > 0) amounts[i] = RandomInt(target.lowest, target.highest);
+    if (HasAmount(target.kind)) amounts[i] = RandomInt(target.lowest, target.highest);
   }
   return n >= 1 && n <= design->targetCount ? amounts[static_cast<std::size_t>(n - 1)] : 0;
 }
