@@ -18,8 +18,8 @@
 // (with any missing parents) and for the destination itself, so a file
 // entry is written only if its folder was made by an earlier folder entry
 // (or it lies at the top); otherwise it is skipped and listed in `skipped`,
-// and the rest is unpacked. Later entries of the same name overwrite earlier
-// ones. A refused name, a limit passed, a read or CRC error, a file and a
+// and the rest is unpacked. An archive holding two entries of one name
+// fails to open (libzip's rule). A refused name, a limit passed, a read or CRC error, a file and a
 // folder of the same name, or a failed write fails the whole unpack: the
 // destination is left as it was and no staging folder remains.
 // The archive file itself is never touched.

@@ -25,12 +25,13 @@ namespace testsupport {
 
 struct HttpRoute {
   int status = 200;
-  std::string body;
+  std::string body = {};
   bool sendLength = true;
   // Bytes of the body sent before the connection is cut (or held open).
   std::size_t cutAfter = std::string::npos;
   bool holdOpen = false;  // after cutAfter bytes, keep the connection until the client goes
   std::size_t pieceSize = 4096;
+  std::string extraHeaders = {};  // each line ending in "\r\n", e.g. a Location
 };
 
 class TestHttpServer {
@@ -115,6 +116,7 @@ class TestHttpServer {
     }
     std::string head = "HTTP/1.1 " + std::to_string(route.status) + (route.status < 400 ? " OK" : " Error") +
                        "\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n";
+    head += route.extraHeaders;
     if (route.sendLength) head += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
     head += "\r\n";
     if (!sendAll(client, head)) return;

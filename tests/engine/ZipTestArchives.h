@@ -27,7 +27,7 @@ enum class Compression { Deflate, Store };
 inline void buildZip(const std::filesystem::path& path, const std::vector<ZipItem>& items,
                      Compression compression = Compression::Deflate) {
   constexpr char kNulStandIn = '\x01';
-  bool patchNul = false;
+  std::vector<std::pair<std::string, std::string>> patches;  // stand-in name, real name
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   ASSERT_NE(archive, nullptr) << "zip_open " << error;
@@ -35,7 +35,7 @@ inline void buildZip(const std::filesystem::path& path, const std::vector<ZipIte
     std::string name = item.name;
     if (name.find('\0') != std::string::npos) {
       std::replace(name.begin(), name.end(), '\0', kNulStandIn);
-      patchNul = true;
+      patches.emplace_back(name, item.name);
     }
     zip_int64_t index = -1;
     if (!name.empty() && name.back() == '/') {
@@ -52,11 +52,14 @@ inline void buildZip(const std::filesystem::path& path, const std::vector<ZipIte
     }
   }
   ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
-  if (patchNul) {
-    std::string bytes = readFile(path);
-    std::replace(bytes.begin(), bytes.end(), kNulStandIn, '\0');
-    writeFile(path, bytes);
+  if (patches.empty()) return;
+  std::string bytes = readFile(path);
+  for (const auto& [standIn, real] : patches) {
+    for (auto at = bytes.find(standIn); at != std::string::npos; at = bytes.find(standIn, at + 1)) {
+      bytes.replace(at, real.size(), real);
+    }
   }
+  writeFile(path, bytes);
 }
 
 }  // namespace testsupport
