@@ -35,6 +35,19 @@ struct Downloader::Task {
       fn(*self->callbacks);
     });
   }
+
+  // Worker only: posts (received, expected) unless it is what was posted
+  // last. curl says 0 or less for a length it does not know.
+  static void postProgress(const std::shared_ptr<Task>& self, std::int64_t received, std::int64_t total) {
+    if (received == self->lastPostedReceived) return;
+    self->lastPostedReceived = received;
+    const std::int64_t expected = total > 0 ? total : -1;
+    self->post(
+        self, [received, expected](const Callbacks& c) {
+          if (c.onProgress) c.onProgress(received, expected);
+        },
+        false);
+  }
 };
 
 namespace {
@@ -152,16 +165,7 @@ void Downloader::run(std::shared_ptr<Task> task) {
       +[](void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) -> int {
         auto& t = *static_cast<std::shared_ptr<Task>*>(user);
         if (t->cancelled.load()) return 1;
-        if (now != t->lastPostedReceived) {
-          t->lastPostedReceived = now;
-          const std::int64_t received = now;
-          const std::int64_t expected = total > 0 ? total : -1;
-          t->post(
-              t, [received, expected](const Callbacks& c) {
-                if (c.onProgress) c.onProgress(received, expected);
-              },
-              false);
-        }
+        Task::postProgress(t, now, total);
         return 0;
       });
 
@@ -187,15 +191,7 @@ void Downloader::run(std::shared_ptr<Task> task) {
   curl_off_t expected = -1;
   curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
   curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
-  if (received != task->lastPostedReceived) {
-    const std::int64_t got = received;
-    const std::int64_t total = expected > 0 ? expected : -1;
-    task->post(
-        task, [got, total](const Callbacks& c) {
-          if (c.onProgress) c.onProgress(got, total);
-        },
-        false);
-  }
+  Task::postProgress(task, received, expected);
 
   std::error_code ec;
   fs::rename(task->part, task->target, ec);

@@ -22,7 +22,9 @@
 // fails to open (libzip's rule). A refused name, a limit passed, a read or CRC error, a file and a
 // folder of the same name, or a failed write fails the whole unpack: the
 // destination is left as it was and no staging folder remains.
-// The archive file itself is never touched.
+// Only plain files and folders are ever made (an entry marked as a symbolic
+// link becomes a small file holding its text), so nothing unpacked can
+// point outside the destination. The archive file itself is never touched.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
