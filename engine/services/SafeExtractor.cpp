@@ -128,8 +128,8 @@ bool writeEntry(ZipReader& reader, std::size_t index, const fs::path& target, st
   bool writeFailed = false;
   const bool read = reader.readTo(
       index,
-      [&](std::span<const std::uint8_t> piece) {
-        writeFailed = std::fwrite(piece.data(), 1, piece.size(), out.get()) != piece.size();
+      [&](std::span<const std::uint8_t> chunk) {
+        writeFailed = std::fwrite(chunk.data(), 1, chunk.size(), out.get()) != chunk.size();
         return !writeFailed;
       },
       maxBytes);

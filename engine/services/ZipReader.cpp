@@ -87,8 +87,8 @@ std::optional<std::vector<std::uint8_t>> ZipReader::read(std::size_t index) {
   }
   std::vector<std::uint8_t> data;
   data.reserve(static_cast<std::size_t>(entries_[index].size));
-  const bool ok = readTo(index, [&](std::span<const std::uint8_t> piece) {
-    data.insert(data.end(), piece.begin(), piece.end());
+  const bool ok = readTo(index, [&](std::span<const std::uint8_t> chunk) {
+    data.insert(data.end(), chunk.begin(), chunk.end());
     return true;
   });
   if (!ok) return std::nullopt;

@@ -32,7 +32,7 @@ struct ZipEntry {
 
 class ZipReader {
  public:
-  // Receives an entry's bytes piece by piece; answering false stops reading.
+  // Receives an entry's bytes chunk by chunk; answering false stops reading.
   using Sink = std::function<bool(std::span<const std::uint8_t>)>;
 
   ZipReader();

@@ -30,7 +30,7 @@ struct HttpRoute {
   // Bytes of the body sent before the connection is cut (or held open).
   std::size_t cutAfter = std::string::npos;
   bool holdOpen = false;  // after cutAfter bytes, keep the connection until the client goes
-  std::size_t pieceSize = 4096;
+  std::size_t chunkSize = 4096;
   std::string extraHeaders = {};  // each line ending in "\r\n", e.g. a Location
 };
 
@@ -122,8 +122,8 @@ class TestHttpServer {
     if (!sendAll(client, head)) return;
 
     const std::size_t limit = std::min(route.cutAfter, route.body.size());
-    for (std::size_t at = 0; at < limit; at += route.pieceSize) {
-      if (!sendAll(client, std::string_view(route.body).substr(at, std::min(route.pieceSize, limit - at)))) return;
+    for (std::size_t at = 0; at < limit; at += route.chunkSize) {
+      if (!sendAll(client, std::string_view(route.body).substr(at, std::min(route.chunkSize, limit - at)))) return;
     }
     if (route.holdOpen) {
       // Until the client hangs up (its read gives 0) or the server stops.

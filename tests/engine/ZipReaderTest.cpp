@@ -78,8 +78,8 @@ TEST(ZipReader, StreamingStopsAtTheByteLimitOrWhenTheSinkSaysSo) {
   ZipReader reader;
   ASSERT_TRUE(reader.open(dir / "a.zip"));
   std::size_t seen = 0;
-  auto count = [&](std::span<const std::uint8_t> piece) {
-    seen += piece.size();
+  auto count = [&](std::span<const std::uint8_t> chunk) {
+    seen += chunk.size();
     return true;
   };
   EXPECT_FALSE(reader.readTo(0, count, 1000));
