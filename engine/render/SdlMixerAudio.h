@@ -1,11 +1,9 @@
 #pragma once
-// Sound on the desktop through SDL_mixer: one music track at a time and any
-// number of effects, each play answering an id for stopping it later.
+// The engine's AudioEngine on the desktop, through SDL_mixer.
 //
-// Rules: volumes are 0..1 (outside clamped, NaN reads 0) and read back
-// clamped; every play answers a fresh positive id, even when nothing can be
-// heard (no device, missing file), so the caller's bookkeeping never
-// depends on the machine; stopping an id that is not playing does nothing
+// Beyond AudioEngine's rules: every play answers a fresh positive id, even
+// when nothing can be heard (no device, missing file), so the caller's
+// bookkeeping never depends on the machine; stopping an id that is not playing does nothing
 // (an id never stops a later sound that reused its mixer channel). A
 // missing sound file is reported to the engine once per name. Without an
 // audio device every call still succeeds, silently.
@@ -17,15 +15,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/AudioEngine.h"
+
 namespace engine {
 
-class SdlMixerAudio {
+class SdlMixerAudio final : public AudioEngine {
  public:
   // Turns a sound's name into a file path (the asset search path).
   using PathResolver = std::function<std::string(std::string_view)>;
 
   explicit SdlMixerAudio(PathResolver resolve);
-  ~SdlMixerAudio();
+  ~SdlMixerAudio() override;
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
@@ -33,24 +33,22 @@ class SdlMixerAudio {
   bool open(std::string* error = nullptr);
   bool isOpen() const { return open_; }
 
-  void playMusic(std::string_view file, bool loop);
-  void stopMusic();
-  void pauseMusic();
-  void resumeMusic();
-  void setMusicVolume(float volume);
-  float musicVolume() const { return musicVolume_; }
+  void playMusic(std::string_view file, bool loop) override;
+  void stopMusic() override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void setMusicVolume(float volume) override;
+  float musicVolume() const override { return musicVolume_; }
   bool isMusicPlaying() const;
 
-  int playEffect(std::string_view file, bool loop);
-  void stopEffect(int id);
-  void stopAllEffects();
-  void pauseAllEffects();
-  void resumeAllEffects();
-  void setEffectsVolume(float volume);
-  float effectsVolume() const { return effectsVolume_; }
+  int playEffect(std::string_view file, bool loop) override;
+  void stopEffect(int id) override;
+  void stopAllEffects() override;
+  void pauseAllEffects() override;
+  void resumeAllEffects() override;
+  void setEffectsVolume(float volume) override;
+  float effectsVolume() const override { return effectsVolume_; }
   bool isEffectPlaying(int id) const;
-
-  static float clampVolume(float volume) { return volume > 0.0f ? (volume < 1.0f ? volume : 1.0f) : 0.0f; }
 
  private:
   struct ChunkDeleter {
