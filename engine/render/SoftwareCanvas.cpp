@@ -9,7 +9,7 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::create(int width, int height, st
     if (error) *error = "canvas size must be positive";
     return nullptr;
   }
-  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) {
     if (error) *error = SDL_GetError();
     return nullptr;

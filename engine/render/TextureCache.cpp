@@ -4,10 +4,13 @@ namespace engine {
 
 TextureHandle TextureCache::fromPicture(SDL_Renderer* renderer, const Picture& picture) {
   if (picture.width <= 0 || picture.height <= 0) return {};
-  TextureHandle texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+  TextureHandle texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                           picture.width, picture.height));
   if (!texture) return {};
-  SDL_UpdateTexture(texture.get(), nullptr, picture.rgba.data(), picture.width * 4);
+  std::vector<std::uint8_t> argb(picture.rgba.size());
+  SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), picture.width * 4,
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), picture.width * 4);
+  SDL_UpdateTexture(texture.get(), nullptr, argb.data(), picture.width * 4);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
 }

@@ -1,0 +1,86 @@
+// One frame drawn by the software renderer (the headless screenshot path,
+// and the window's path when no GPU is there): 1,000 sprites of 64 x 64
+// under mixed scales (mirrors included), opacities and tints, upright or
+// rotated, on a 1024 x 768 surface.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareCanvas.h"
+
+namespace {
+
+using namespace engine;
+
+// Pictures made in memory: a few tinted squares with a soft edge.
+class GeneratedPictures : public PictureSource {
+ public:
+  const Picture* find(const std::string& name) override {
+    auto& slot = pictures_[name];
+    if (!slot) {
+      slot = std::make_unique<Picture>(Picture{64, 64, {}});
+      const auto seed = std::uint8_t(name.size() * 40);
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+          slot->rgba.insert(slot->rgba.end(), {std::uint8_t(x * 4), std::uint8_t(y * 4), seed,
+                                               std::uint8_t(x < 4 || y < 4 ? 128 : 255)});
+    }
+    return slot.get();
+  }
+
+ private:
+  std::map<std::string, std::unique_ptr<Picture>> pictures_;
+};
+
+struct Bench {
+  Engine engine;
+  GeneratedPictures pictures;
+  std::unique_ptr<SoftwareCanvas> canvas = SoftwareCanvas::create(1024, 768);
+  std::unique_ptr<SceneRenderer> renderer;
+
+  Bench(bool textured, bool rotated) {
+    engine.setPictureSizer([](const std::string&) { return Size{64, 64}; });
+    renderer = std::make_unique<SceneRenderer>(canvas->renderer(), pictures);
+    Scene* scene = Scene::create();
+    const char* names[] = {"a.png", "bb.png", "ccc.png", "dddd.png"};
+    for (int i = 0; i < 1000; ++i) {
+      Sprite* s = textured ? Sprite::create(names[i % 4]) : Sprite::create();
+      if (!textured) s->setContentSize({64, 64});
+      s->setPosition(float((i * 37) % 1024), float((i * 53) % 768));
+      if (rotated) s->setRotation(float(i % 8 == 0 ? 0 : (i * 7) % 360));
+      s->setScale(i % 5 == 0 ? -1.0f : 0.75f + float(i % 3) * 0.25f, 1.0f);
+      s->setOpacity(std::uint8_t(i % 4 == 0 ? 128 : 255));
+      if (i % 10 == 0) s->setColor({255, 200, 160});  // a few tinted, as on a game screen
+      scene->addChild(s, i % 7);
+    }
+    engine.director().runWithScene(scene);
+  }
+};
+
+void drawFrame(benchmark::State& state, bool textured, bool rotated) {
+  Bench bench(textured, rotated);
+  for (auto _ : state) {
+    bench.renderer->drawFrame(bench.engine.director());
+    SDL_RenderFlush(bench.canvas->renderer());
+  }
+  state.SetLabel("1000 sprites, 1024x768 software surface");
+}
+
+// Upright sprites (most of a game screen) take SDL's rectangle fast path;
+// rotated ones go through its triangle rasteriser.
+void BM_SoftwareFrame1000UprightSprites(benchmark::State& state) { drawFrame(state, true, false); }
+void BM_SoftwareFrame1000RotatedSprites(benchmark::State& state) { drawFrame(state, true, true); }
+void BM_SoftwareFrame1000UprightPanels(benchmark::State& state) { drawFrame(state, false, false); }
+void BM_SoftwareFrame1000RotatedPanels(benchmark::State& state) { drawFrame(state, false, true); }
+
+BENCHMARK(BM_SoftwareFrame1000UprightSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame1000RotatedSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame1000UprightPanels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame1000RotatedPanels)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
