@@ -40,6 +40,10 @@ class DesktopHost {
   // Runs until the window closes or the director ends; the exit status.
   int run();
 
+  // The game's hooks (set by open() from makeGameHooks; tests wrap them).
+  const DesktopHooks& hooks() const { return hooks_; }
+  void setHooks(DesktopHooks hooks) { hooks_ = std::move(hooks); }
+
   void handleEvent(const SDL_Event& event);
   void requestScreenshot() { screenshotWanted_ = true; }
   void requestQuit(int status);

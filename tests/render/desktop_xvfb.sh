@@ -31,6 +31,11 @@ if [ ! -s "$work/display" ]; then
 fi
 display=":$(head -n1 "$work/display")"
 
+# SDL loads the X11 and D-Bus client libraries at run time and unloads them
+# at SDL_Quit; what those keep for the process's life then shows up as
+# leaks from an unknown module that no suppression can name. The host's own
+# objects are checked by the in-process tests; here leak checking is off.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 DISPLAY=$display SDL_AUDIODRIVER=dummy timeout 60 "$host" --data-dir "$work/data" --script "$script" \
   >"$work/out.log" 2>&1
 status=$?

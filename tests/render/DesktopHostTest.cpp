@@ -1,0 +1,146 @@
+// The desktop host in-process on SDL's dummy video driver (a window with a
+// memory framebuffer): the loop, the hooks, the mouse and F12, and the
+// no-display exit. The same script runs under Xvfb in render.desktop_xvfb.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopMain.h"
+#include "engine/render/PngFile.h"
+
+using namespace desktop;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets environment variables for one test and puts them back after.
+class ScopedEnv {
+ public:
+  void set(const char* name, const char* value) {
+    remember(name);
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnv() {
+    for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+  }
+
+ private:
+  void remember(const char* name) {
+    for (const auto& entry : saved_) if (entry.first == name) return;
+    const char* now = std::getenv(name);
+    saved_.emplace_back(name, now ? std::optional<std::string>(now) : std::nullopt);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+class DesktopHostTest : public ::testing::Test {
+ protected:
+  DesktopHostTest() {
+    env_.set("SDL_VIDEODRIVER", "dummy");
+    env_.set("SDL_AUDIODRIVER", "dummy");
+    folder_ = fs::temp_directory_path() / ("qb-desktop-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+  }
+  ~DesktopHostTest() override {
+    SDL_Quit();
+    fs::remove_all(folder_);
+  }
+  std::string writeScript(const std::string& text) {
+    const fs::path path = folder_ / "script.txt";
+    std::ofstream(path) << text;
+    return path.string();
+  }
+  ScopedEnv env_;
+  fs::path folder_;
+  std::ostringstream out_;
+};
+
+TEST_F(DesktopHostTest, RunsTheSceneAndCallsEachHookOnceInTurn) {
+  DesktopOptions options;
+  options.dataDir = (folder_ / "data").string();
+  options.scriptPath = writeScript(
+      "frames 3\n"
+      "click 512 384\n"
+      "frames 2\n"
+      "expect node Button tag 1\n"
+      "key F12\n"
+      "frames 1\n"
+      "expect screenshot 512 400 255 255 255\n"
+      "window focus-lost\n"
+      "window minimize\n"  // a second loss is no second pause
+      "frames 1\n"
+      "expect animating false\n"
+      "window restore\n"
+      "window focus-gained\n"
+      "frames 1\n"
+      "expect animating true\n"
+      "close\n");
+  DesktopHost host(options, out_);
+  std::string error;
+  ASSERT_TRUE(host.open(error)) << error;
+  int starts = 0, pauses = 0, resumes = 0, quits = 0;
+  const DesktopHooks game = host.hooks();
+  host.setHooks({.startup = [&] { ++starts; game.startup(); },
+                 .onPause = [&] { ++pauses; game.onPause(); },
+                 .onResume = [&] { ++resumes; game.onResume(); },
+                 .onQuit = [&] { ++quits; EXPECT_TRUE(engine::Engine::exists()); }});
+  EXPECT_EQ(host.run(), 0) << out_.str();
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(resumes, 1);
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(host.lastScreenshot(), host.dataDir() + "screenshot-001.png");
+  const std::optional<engine::Picture> shot = engine::readPng(host.lastScreenshot());
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 1024);
+  EXPECT_EQ(shot->height, 768);
+}
+
+TEST_F(DesktopHostTest, DirectorEndEndsTheLoopThroughTheQuitHook) {
+  DesktopOptions options;
+  options.dataDir = folder_.string();
+  DesktopHost host(options, out_);
+  std::string error;
+  ASSERT_TRUE(host.open(error)) << error;
+  int quits = 0;
+  DesktopHooks hooks = host.hooks();
+  hooks.onQuit = [&] { ++quits; };
+  hooks.startup = [&host, start = hooks.startup] {
+    start();
+    host.engine().director().runningScene()->scheduleOnce("end", [&host](float) { host.engine().director().end(); }, 0.05f);
+  };
+  host.setHooks(hooks);
+  EXPECT_EQ(host.run(), 0);
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(DesktopHostTest, BadScriptLineEndsWithStatusTwo) {
+  DesktopOptions options;
+  options.dataDir = folder_.string();
+  options.scriptPath = writeScript("frames 1\nfly away\n");
+  DesktopHost host(options, out_);
+  std::string error;
+  ASSERT_TRUE(host.open(error)) << error;
+  EXPECT_EQ(host.run(), 2);
+  EXPECT_NE(out_.str().find("unknown command"), std::string::npos) << out_.str();
+}
+
+TEST_F(DesktopHostTest, WithoutADisplayItExplainsXvfbAndExitsTwo) {
+  env_.set("SDL_VIDEODRIVER", nullptr);
+  env_.set("DISPLAY", nullptr);
+  env_.set("WAYLAND_DISPLAY", nullptr);
+  const char* argv[] = {"quillbarrow", "--data-dir", folder_.c_str()};
+  std::ostringstream err;
+  EXPECT_EQ(desktopMain(3, argv, out_, err), 2);
+  EXPECT_NE(err.str().find("xvfb-run -a scripts/play.sh"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("DISPLAY=:99"), std::string::npos);
+  const char* bad[] = {"quillbarrow", "--frame-size", "huge"};
+  EXPECT_EQ(desktopMain(3, bad, out_, err), 2);
+}
+
+}  // namespace
