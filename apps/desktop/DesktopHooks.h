@@ -6,13 +6,14 @@
 
 #include "desktop/DesktopOptions.h"
 #include "engine/core/Engine.h"
-#include "engine/render/SdlMixerAudio.h"
 
 namespace desktop {
 
+// The engine owns the services: engine.audio() plays through SDL_mixer,
+// engine.store() is the durable store in the data folder, engine.files()
+// searches the assets folder and writes into the data folder.
 struct DesktopContext {
   engine::Engine& engine;
-  engine::SdlMixerAudio& audio;
   const DesktopOptions& options;
   std::string dataDir;  // the writable folder, ends with a separator
 };

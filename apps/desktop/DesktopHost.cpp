@@ -15,16 +15,17 @@ namespace desktop {
 namespace fs = std::filesystem;
 
 DesktopHost::DesktopHost(DesktopOptions options, std::ostream& out)
-    : options_(std::move(options)),
-      out_(out),
-      audio_([this](std::string_view name) { return pictures_ ? pictures_->resolve(std::string(name)) : std::string(name); }) {
+    : options_(std::move(options)), out_(out) {
   dataDir_ = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
   if (dataDir_.empty()) dataDir_ = "./";
   if (dataDir_.back() != '/') dataDir_ += '/';
   std::error_code ec;
   fs::create_directories(dataDir_, ec);
   engine_ = std::make_unique<engine::Engine>(
-      engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed});
+      engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed, .echoLog = true});
+  engine_->files().setWritablePath(dataDir_);
+  if (!options_.assetsDir.empty()) engine_->files().setSearchPaths({options_.assetsDir});
+  engine_->openStoreInWritableDirectory();
 }
 
 DesktopHost::~DesktopHost() {
@@ -68,10 +69,14 @@ bool DesktopHost::open(std::string& error) {
     drewThisFrame_ = true;
   });
 
+  engine::FileUtils& files = engine_->files();
+  auto audio = std::make_unique<engine::SdlMixerAudio>(
+      [&files](std::string_view name) { return files.fullPathForFilename(name); });
   std::string soundError;
-  if (!audio_.open(&soundError)) out_ << "quillbarrow: no sound (" << soundError << ")\n";
+  if (!audio->open(&soundError)) out_ << "quillbarrow: no sound (" << soundError << ")\n";
+  engine_->setAudio(std::move(audio));
 
-  context_ = std::make_unique<DesktopContext>(DesktopContext{*engine_, audio_, options_, dataDir_});
+  context_ = std::make_unique<DesktopContext>(DesktopContext{*engine_, options_, dataDir_});
   hooks_ = makeGameHooks(*context_);
 
   if (!options_.scriptPath.empty()) {

@@ -49,7 +49,6 @@ class DesktopHost {
   void requestQuit(int status);
 
   engine::Engine& engine() { return *engine_; }
-  engine::SdlMixerAudio& audio() { return audio_; }
   SDL_Window* window() const { return window_.get(); }
   const std::string& dataDir() const { return dataDir_; }
   bool isPaused() const { return backgrounded_; }
@@ -70,7 +69,6 @@ class DesktopHost {
   std::ostream& out_;
   std::string dataDir_;
   std::unique_ptr<engine::Engine> engine_;
-  engine::SdlMixerAudio audio_;
   std::unique_ptr<DesktopContext> context_;
   DesktopHooks hooks_;
   bool videoStarted_ = false;

@@ -8,7 +8,8 @@ namespace desktop {
 
 DesktopHooks makeGameHooks(DesktopContext& context) {
   engine::Director& director = context.engine.director();
-  engine::SdlMixerAudio& audio = context.audio;
+  engine::AudioEngine& audio = context.engine.audio();
+  engine::KeyValueStore& store = context.engine.store();
   DesktopHooks hooks;
   hooks.startup = [&director] { director.runWithScene(sim::DemoScene::createScene()); };
   hooks.onPause = [&director, &audio] {
@@ -21,7 +22,7 @@ DesktopHooks makeGameHooks(DesktopContext& context) {
     audio.resumeMusic();
     audio.resumeAllEffects();
   };
-  hooks.onQuit = [] {};  // nothing stored yet
+  hooks.onQuit = [&store] { store.flush(); };
   return hooks;
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "simlib/DemoScene.h"
+#include "simlib/ServiceCommands.h"
 #ifdef QB_HAVE_RENDER
 #include "simlib/ScreenshotCommand.h"
 #endif
@@ -42,11 +43,18 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
   }
   if (!dataDir_.empty() && dataDir_.back() != '/') dataDir_ += '/';
 
-  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed});
+  engine_ = std::make_unique<engine::Engine>(
+      engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed, .echoLog = true});
+  engine_->files().setWritablePath(dataDir_);
+  if (!options_.assetsDir.empty()) engine_->files().setSearchPaths({options_.assetsDir});
+  engine_->openStoreInWritableDirectory();
+  engine::CalendarTime start;
+  if (!options_.clock.empty() && parseCalendarTime(options_.clock, start)) engine_->clock().set(start);
   startup_ = [this] { engine_->director().runWithScene(DemoScene::createScene()); };
   setAppHooks({}, {});
   runner_.setStarter([this] { if (startup_) startup_(); });
   addCoreCommands();
+  addServiceCommands(*this);
 #ifdef QB_HAVE_RENDER
   addScreenshotCommand(*this);
 #endif

@@ -3,14 +3,23 @@
 #include <cassert>
 #include <cstdio>
 
+#include "engine/services/AudioRecorder.h"
+#include "engine/services/MemoryStore.h"
+#include "engine/services/SqliteStore.h"
+
 namespace engine {
 namespace {
 Engine* gEngine = nullptr;
 }
 
-Engine::Engine(EngineOptions options) {
+Engine::Engine(EngineOptions options)
+    : log_(options.echoLog), random_(options.seed) {
   assert(!gEngine && "one engine at a time");
   gEngine = this;
+  files_ = std::make_unique<FileUtils>(log_);
+  store_ = std::make_unique<MemoryStore>();
+  audio_ = std::make_unique<AudioRecorder>();
+  postedRunner_ = [this] { mainQueue_.drain(); };
   scheduler_ = std::make_unique<Scheduler>();
   director_ = std::make_unique<Director>(*scheduler_, [this] { if (postedRunner_) postedRunner_(); });
   director_->setFrameSize(options.frameSize);
@@ -26,7 +35,21 @@ Engine::~Engine() {
   director_.reset();
   scheduler_.reset();
   ReleasePool::shared().drain();
+  if (store_) store_->flush();
   gEngine = nullptr;
+}
+
+void Engine::setStore(std::unique_ptr<KeyValueStore> store) {
+  if (store_) store_->flush();
+  store_ = store ? std::move(store) : std::make_unique<MemoryStore>();
+}
+
+void Engine::openStoreInWritableDirectory() {
+  setStore(std::make_unique<SqliteStore>(files_->writablePath(), log_));
+}
+
+void Engine::setAudio(std::unique_ptr<AudioEngine> audio) {
+  audio_ = audio ? std::move(audio) : std::make_unique<AudioRecorder>();
 }
 
 Engine& Engine::get() {
@@ -45,8 +68,5 @@ std::optional<Size> Engine::pictureSize(const std::string& file) {
   return size;
 }
 
-void Engine::reportMissingAsset(const std::string& name) {
-  if (missing_.insert(name).second) std::fprintf(stderr, "engine: missing asset \"%s\"\n", name.c_str());
-}
 
 }  // namespace engine

@@ -217,4 +217,11 @@ void SqliteStore::flush() {
   }
 }
 
+std::vector<KeyValueStore::Listed> SqliteStore::listAll() const {
+  std::vector<Listed> all;
+  all.reserve(cache_.size());
+  for (const auto& [key, entry] : cache_) all.push_back({key, entry.value, entry.isBool});
+  return all;
+}
+
 }  // namespace engine

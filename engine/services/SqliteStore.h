@@ -61,6 +61,7 @@ class SqliteStore final : public KeyValueStore {
 
   // Every key with its value, for dumps.
   const Entries& entries() const { return cache_; }
+  std::vector<Listed> listAll() const override;
   const std::filesystem::path& path() const { return path_; }
   // False once the store has fallen back to memory only.
   bool isPersistent() const { return db_ != nullptr; }

@@ -11,6 +11,7 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/DesktopMain.h"
 #include "engine/render/PngFile.h"
+#include "engine/services/SqliteStore.h"
 
 using namespace desktop;
 namespace fs = std::filesystem;
@@ -85,15 +86,27 @@ TEST_F(DesktopHostTest, RunsTheSceneAndCallsEachHookOnceInTurn) {
   ASSERT_TRUE(host.open(error)) << error;
   int starts = 0, pauses = 0, resumes = 0, quits = 0;
   const DesktopHooks game = host.hooks();
-  host.setHooks({.startup = [&] { ++starts; game.startup(); },
+  int storedAtQuit = 0;
+  host.setHooks({.startup = [&] {
+                   ++starts;
+                   game.startup();
+                   host.engine().store().setInt("Coins", 7);
+                 },
                  .onPause = [&] { ++pauses; game.onPause(); },
                  .onResume = [&] { ++resumes; game.onResume(); },
-                 .onQuit = [&] { ++quits; EXPECT_TRUE(engine::Engine::exists()); }});
+                 .onQuit = [&] {
+                   ++quits;
+                   game.onQuit();
+                   // The flush made it durable: a second reader of the file sees it.
+                   engine::AssetLog log(false);
+                   storedAtQuit = engine::SqliteStore(host.dataDir(), log).getInt("Coins");
+                 }});
   EXPECT_EQ(host.run(), 0) << out_.str();
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(pauses, 1);
   EXPECT_EQ(resumes, 1);
   EXPECT_EQ(quits, 1);
+  EXPECT_EQ(storedAtQuit, 7);
   EXPECT_EQ(host.lastScreenshot(), host.dataDir() + "screenshot-001.png");
   const std::optional<engine::Picture> shot = engine::readPng(host.lastScreenshot());
   ASSERT_TRUE(shot);

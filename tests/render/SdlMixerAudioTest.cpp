@@ -128,7 +128,7 @@ TEST_F(SdlMixerAudioTest, MissingSoundIsReportedOnceAndPlaysNothing) {
   audio.playEffect("nope.wav", false);
   audio.playMusic("no-music.ogg", true);
   EXPECT_FALSE(audio.isMusicPlaying());
-  EXPECT_EQ(engine_.missingAssets(), (std::set<std::string>{"nope.wav", "no-music.ogg"}));
+  EXPECT_EQ(engine_.missingAssets(), (std::vector<std::string>{"nope.wav", "no-music.ogg"}));
 }
 
 }  // namespace
