@@ -14,6 +14,7 @@
 
 #include "AssetTestSupport.h"
 #include "assetdata/FontMap.h"
+#include "assetdata/Tsv.h"
 
 namespace qb::assettest {
 namespace {
@@ -50,24 +51,12 @@ class Fonts : public ::testing::Test {
   std::map<std::string, FT_Face> faces_;
 };
 
-std::u32string decode(const std::string& s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
-    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-    for (++i; extra > 0 && i < s.size(); --extra, ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-    out += c;
-  }
-  return out;
-}
-
 std::set<char32_t> charactersOfAllTexts() {
   pugi::xml_document doc;
   doc.load_file((kAssetsDir / "Language.plist").c_str());
   std::set<char32_t> chars;
   for (auto node : doc.select_nodes("//string")) {
-    for (char32_t c : decode(node.node().child_value())) chars.insert(c);
+    for (char32_t c : assets::decodeUtf8(node.node().child_value())) chars.insert(c);
   }
   return chars;
 }
@@ -94,7 +83,7 @@ TEST_F(Fonts, TheCjkEntryIsSimplifiedChineseWithItsGlyphs) {
     FT_Face face = open(f);
     ASSERT_TRUE(face);
     EXPECT_STREQ(face->family_name, "Noto Sans CJK SC");
-    for (char32_t c : decode("简体中文监狱厨房目标金币")) EXPECT_NE(FT_Get_Char_Index(face, c), 0u) << static_cast<unsigned>(c);
+    for (char32_t c : assets::decodeUtf8("简体中文监狱厨房目标金币")) EXPECT_NE(FT_Get_Char_Index(face, c), 0u) << static_cast<unsigned>(c);
   }
 }
 

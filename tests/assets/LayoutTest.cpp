@@ -58,6 +58,16 @@ std::string n(const char* pattern, int k) {
 
 constexpr double kBtn = 120;  // BtnPosI5 and ToolPosI5 of the wide layout
 
+// A seat's customer box (stretched CloseNormal.png) and order bubble belong
+// to one customer; each seat is {box x, box y, bubble x, bubble y}.
+void addSeats(std::vector<Target>& t, const double (&seats)[3][4], double scaleX, double scaleY, const std::string& bubble) {
+  for (int s = 0; s < 3; ++s) {
+    const std::string seat = "seat " + std::to_string(s + 1);
+    t.push_back({"CloseNormal.png", seats[s][0], seats[s][1], scaleX, scaleY, 0.5, 0.5, seat});
+    t.push_back({bubble, seats[s][2], seats[s][3], 1, 1, 0.5, 0.5, seat});
+  }
+}
+
 std::vector<Target> kitchenButtons() {
   return {{"UI_Level.png", 60 - kBtn, 700}, {"UI_Pause.png", 160 - kBtn, 700},
           {"25_6_19_VKT_HintPopBtn.png", 855 + kBtn, 700}, {"UI_MoreGames1.png", 960 + kBtn, 700}};
@@ -68,22 +78,16 @@ TEST(Layout, FirstKitchenTargetsAreApart) {
   const double panels[12][2] = {{-20, 489}, {55, 487}, {140, 488}, {320, 488}, {400, 485}, {735, 489},
                                 {487, 487}, {565, 487}, {650, 491}, {905, 491}, {820, 490}, {230, 487}};
   for (int i = 0; i < 12; ++i) t.push_back({n("25_6_19_VKT_PA_FoodPanel%d.png", i + 1), panels[i][0], panels[i][1]});
-  t.push_back({"25_6_19_VKT_PA_Stove.png", 380, 275});
-  t.push_back({"25_6_19_VKT_PA_Stove.png", 525, 275});
-  t.push_back({"25_6_19_VKT_PA_MixtureBack.png", 670, 310});
-  t.push_back({"25_6_19_VKT_PA_MixtureBack.png", 785, 310});
-  for (auto [x, y] : {std::pair{252.0, 66.0}, {393, 66}, {533, 60}, {656, 64}, {788, 64}, {927, 66}}) {
-    t.push_back({"CloseNormal.png", x, y, 3, 3});
-  }
-  t.push_back({"25_6_19_VKT_PA_Plate.png", 75, 390});
-  t.push_back({"25_6_19_VKT_PA_TeaMchnBck.png", 1040, 540});
-  t.push_back({"25_6_19_VKT_PA_DustbinClose.png", 80, 65});
+  // Stove, mixer, the fryer / tandoor / board tap areas, tray, tea machine, dustbin.
+  t.insert(t.end(), {{"25_6_19_VKT_PA_Stove.png", 380, 275},       {"25_6_19_VKT_PA_Stove.png", 525, 275},
+                     {"25_6_19_VKT_PA_MixtureBack.png", 670, 310}, {"25_6_19_VKT_PA_MixtureBack.png", 785, 310},
+                     {"CloseNormal.png", 252, 66, 3, 3},           {"CloseNormal.png", 393, 66, 3, 3},
+                     {"CloseNormal.png", 533, 60, 3, 3},           {"CloseNormal.png", 656, 64, 3, 3},
+                     {"CloseNormal.png", 788, 64, 3, 3},           {"CloseNormal.png", 927, 66, 3, 3},
+                     {"25_6_19_VKT_PA_Plate.png", 75, 390},        {"25_6_19_VKT_PA_TeaMchnBck.png", 1040, 540},
+                     {"25_6_19_VKT_PA_DustbinClose.png", 80, 65}});
   const double seats[3][4] = {{270, 600, 175, 655}, {520, 600, 430, 655}, {745, 600, 655, 655}};
-  for (int s = 0; s < 3; ++s) {
-    const std::string seat = "seat " + std::to_string(s + 1);
-    t.push_back({"CloseNormal.png", seats[s][0], seats[s][1], 4.5, 4.5, 0.5, 0.5, seat});
-    t.push_back({"25_6_19_VKT_PA_ThinkPop.png", seats[s][2], seats[s][3], 1, 1, 0.5, 0.5, seat});
-  }
+  addSeats(t, seats, 4.5, 4.5, "25_6_19_VKT_PA_ThinkPop.png");
   expectApart("first kitchen", t);
 }
 
@@ -92,22 +96,14 @@ TEST(Layout, SecondKitchenTargetsAreApart) {
   const double panels[10][2] = {{269, 293}, {441, 286}, {613, 281}, {777, 292}, {262, 174},
                                 {427, 173}, {596, 175}, {761, 184}, {900, 467}, {1055, 475}};
   for (int i = 0; i < 10; ++i) t.push_back({n("27_8_19_VKT_CP_FoodPanel_%d.png", i + 1), panels[i][0], panels[i][1]});
-  t.push_back({"27_8_19_VKT_CP_Grill.png", 445, 435});
-  t.push_back({"27_8_19_VKT_CP_Grill.png", 595, 435});
-  t.push_back({"27_8_19_VKT_CP_MomoVB.png", 37, 437});
-  t.push_back({"27_8_19_VKT_CP_MomoVB.png", 78, 522});
-  t.push_back({"27_8_19_VKT_CP_FPanB.png", 210, 425});
-  t.push_back({"27_8_19_VKT_CP_FPanB.png", 245, 510});
-  t.push_back({"27_8_19_VKT_CP_OvenB.png", 938, 268});
-  t.push_back({"27_8_19_VKT_CP_OvenB.png", 1078, 268});
-  t.push_back({"27_8_19_VKT_CP_SoupBowlB.png", 770, 410});
-  t.push_back({"27_8_19_VKT_CP_Dustbin.png", 50, 267});
+  // Grill, momo steamer, frying pan and oven units, the soup bowl, the dustbin.
+  t.insert(t.end(), {{"27_8_19_VKT_CP_Grill.png", 445, 435}, {"27_8_19_VKT_CP_Grill.png", 595, 435},
+                     {"27_8_19_VKT_CP_MomoVB.png", 37, 437}, {"27_8_19_VKT_CP_MomoVB.png", 78, 522},
+                     {"27_8_19_VKT_CP_FPanB.png", 210, 425}, {"27_8_19_VKT_CP_FPanB.png", 245, 510},
+                     {"27_8_19_VKT_CP_OvenB.png", 938, 268}, {"27_8_19_VKT_CP_OvenB.png", 1078, 268},
+                     {"27_8_19_VKT_CP_SoupBowlB.png", 770, 410}, {"27_8_19_VKT_CP_Dustbin.png", 50, 267}});
   const double seats[3][4] = {{150, 630, 250, 635}, {440, 630, 540, 635}, {720, 630, 820, 635}};
-  for (int s = 0; s < 3; ++s) {
-    const std::string seat = "seat " + std::to_string(s + 1);
-    t.push_back({"CloseNormal.png", seats[s][0], seats[s][1], 4, 3.75, 0.5, 0.5, seat});
-    t.push_back({"27_8_19_VKT_CP_ThinkPop.png", seats[s][2], seats[s][3], 1, 1, 0.5, 0.5, seat});
-  }
+  addSeats(t, seats, 4, 3.75, "27_8_19_VKT_CP_ThinkPop.png");
   expectApart("second kitchen", t);
 }
 

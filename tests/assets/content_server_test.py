@@ -2,14 +2,15 @@
 """Checks tools/content_server.py: it serves the pack at /Prison2.zip on
 127.0.0.1, with or without Content-Length, and nothing else.
 
-Usage: content_server_test.py SERVER_SCRIPT ZIP_FILE
+Usage: content_server_test.py SERVER_SCRIPT ZIP_FILE SHA256_FILE
 """
+import hashlib
 import http.client
 import subprocess
 import sys
 import unittest
 
-SERVER, ZIP = sys.argv[1], sys.argv[2]
+SERVER, ZIP, SHA256 = sys.argv[1], sys.argv[2], sys.argv[3]
 
 
 class ContentServer(unittest.TestCase):
@@ -44,6 +45,12 @@ class ContentServer(unittest.TestCase):
         self.assertEqual(response.status, 200)
         self.assertIsNone(response.getheader("Content-Length"))
         self.assertEqual(body, expected)
+
+    def test_served_pack_matches_the_built_checksum(self):
+        with open(SHA256) as f:
+            expected = f.read().strip()
+        _, body = self.get(self.start(), "/Prison2.zip")
+        self.assertEqual(hashlib.sha256(body).hexdigest(), expected)
 
     def test_other_paths_are_not_found(self):
         port = self.start()

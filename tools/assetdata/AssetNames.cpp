@@ -8,13 +8,6 @@
 namespace qb::assets {
 namespace {
 
-int parseInt(const std::string& text) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
-    throw std::runtime_error("not a number: '" + text + "'");
-  }
-  return std::stoi(text);
-}
-
 std::size_t findPlaceholder(const std::string& text, std::size_t from) {
   for (std::size_t i = from; i + 1 < text.size(); ++i) {
     if (text[i] == '%' && (text[i + 1] == 'd' || text[i + 1] == 'i')) return i;
@@ -40,10 +33,10 @@ std::vector<int> parseNumberList(const std::string& text) {
   for (const auto& part : splitOn(text, ',')) {
     const auto dash = part.find('-');
     if (dash == std::string::npos) {
-      numbers.push_back(parseInt(part));
+      numbers.push_back(parseUnsigned(part));
       continue;
     }
-    const int first = parseInt(part.substr(0, dash)), last = parseInt(part.substr(dash + 1));
+    const int first = parseUnsigned(part.substr(0, dash)), last = parseUnsigned(part.substr(dash + 1));
     if (last < first) throw std::runtime_error("empty range: '" + part + "'");
     for (int n = first; n <= last; ++n) numbers.push_back(n);
   }

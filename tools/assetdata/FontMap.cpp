@@ -5,17 +5,6 @@
 #include "assetdata/Tsv.h"
 
 namespace qb::assets {
-namespace {
-
-int parseFace(const std::string& text) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
-    throw std::runtime_error("bad face index '" + text + "'");
-  }
-  return std::stoi(text);
-}
-
-}  // namespace
-
 std::optional<FontEntry> FontMap::find(const std::string& kind, const std::string& name) const {
   for (const auto& entry : entries) {
     if (entry.kind == kind && entry.name == name) return entry;
@@ -42,7 +31,7 @@ FontMap readFontMap(const std::filesystem::path& path) {
     if (c[kind] != "file" && c[kind] != "system" && c[kind] != "fallback") {
       throw std::runtime_error(path.string() + ":" + std::to_string(row.line) + ": unknown kind '" + c[kind] + "'");
     }
-    map.entries.push_back({c[kind], c[name], {c[file], parseFace(c[face])}, {c[boldFile], parseFace(c[boldFace])}});
+    map.entries.push_back({c[kind], c[name], {c[file], parseUnsigned(c[face])}, {c[boldFile], parseUnsigned(c[boldFace])}});
   }
   return map;
 }

@@ -9,10 +9,7 @@ namespace qb::assets {
 namespace {
 
 int parseSize(const std::string& text) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
-    throw std::runtime_error("bad size '" + text + "'");
-  }
-  const int value = std::stoi(text);
+  const int value = parseUnsigned(text);
   if (value < 1 || value > 4096) throw std::runtime_error("size out of range: " + text);
   return value;
 }
@@ -67,14 +64,7 @@ Shape parseShape(const std::string& text) {
     for (const auto& rectText : splitOn(text.substr(colon + 1), ';')) {
       const auto parts = splitOn(rectText, ',');
       if (parts.size() != 4) throw std::runtime_error("bad rectangle in '" + text + "'");
-      int v[4];
-      for (int i = 0; i < 4; ++i) {
-        if (parts[i].empty() || parts[i].find_first_not_of("0123456789") != std::string::npos) {
-          throw std::runtime_error("bad rectangle in '" + text + "'");
-        }
-        v[i] = std::stoi(parts[i]);
-      }
-      shape.rects.push_back({v[0], v[1], v[2], v[3]});
+      shape.rects.push_back({parseUnsigned(parts[0]), parseUnsigned(parts[1]), parseUnsigned(parts[2]), parseUnsigned(parts[3])});
     }
     if (shape.kind == ShapeKind::Hole && shape.rects.size() != 1) throw std::runtime_error("a hole has one rectangle");
   }

@@ -29,5 +29,9 @@ TsvTable readTsv(const std::filesystem::path& path);
 
 std::vector<std::string> splitOn(const std::string& text, char separator);
 std::string readTextFile(const std::filesystem::path& path);
+// A whole non-negative decimal number; throws on anything else.
+int parseUnsigned(const std::string& text);
+// UTF-8 to code points (captions, text-table checks); lenient on bad bytes.
+std::u32string decodeUtf8(const std::string& text);
 
 }  // namespace qb::assets

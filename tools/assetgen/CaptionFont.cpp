@@ -1,5 +1,7 @@
 #include "assetgen/CaptionFont.h"
 
+#include "assetdata/Tsv.h"
+
 #include FT_ADVANCES_H
 
 #include <algorithm>
@@ -15,19 +17,6 @@ constexpr double kLineHeightEm = 1.2;
 bool breaksAnywhere(char32_t c) { return c >= 0x2E80; }  // CJK text has no spaces between words
 
 }  // namespace
-
-std::u32string decodeUtf8(const std::string& text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    int extra = byte < 0x80 ? 0 : byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
-    char32_t code = extra == 0 ? byte : extra == 1 ? (byte & 0x1F) : extra == 2 ? (byte & 0x0F) : (byte & 0x07);
-    ++i;
-    for (; extra > 0 && i < text.size(); --extra, ++i) code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    out += code;
-  }
-  return out;
-}
 
 CaptionFont::CaptionFont(const std::vector<assets::FontFace>& faces) {
   if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("FreeType did not start");
@@ -53,7 +42,7 @@ CaptionFont::~CaptionFont() {
 
 std::vector<CaptionFont::Glyph> CaptionFont::shape(const std::string& utf8) const {
   std::vector<Glyph> glyphs;
-  for (char32_t code : decodeUtf8(utf8)) {
+  for (char32_t code : assets::decodeUtf8(utf8)) {
     std::size_t chosen = 0;
     for (std::size_t f = 0; f < faces_.size(); ++f) {
       if (FT_Get_Char_Index(faces_[f], code) != 0) {

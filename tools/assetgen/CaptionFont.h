@@ -51,6 +51,5 @@ class CaptionFont {
   std::vector<FT_Face> faces_;
 };
 
-std::u32string decodeUtf8(const std::string& text);
 
 }  // namespace qb::assetgen
