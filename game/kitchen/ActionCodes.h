@@ -3,8 +3,8 @@
 // kitchens; each kitchen numbers its own targets.
 #include "game/kitchen/KitchenVocabulary.h"
 
-// The first prison's kitchen (PlayArea).
-namespace kitchen::pa {
+// Both kitchens number their first ten food panels alike.
+namespace kitchen::panel_codes {
 inline constexpr ActionCode ACT_PICK_FOOD_1 = 1;
 inline constexpr ActionCode ACT_PICK_FOOD_2 = 2;
 inline constexpr ActionCode ACT_PICK_FOOD_3 = 3;
@@ -15,6 +15,11 @@ inline constexpr ActionCode ACT_PICK_FOOD_7 = 7;
 inline constexpr ActionCode ACT_PICK_FOOD_8 = 8;
 inline constexpr ActionCode ACT_PICK_FOOD_9 = 9;
 inline constexpr ActionCode ACT_PICK_FOOD_10 = 10;
+}  // namespace kitchen::panel_codes
+
+// The first prison's kitchen (PlayArea).
+namespace kitchen::pa {
+using namespace kitchen::panel_codes;
 inline constexpr ActionCode ACT_PICK_FOOD_11 = 11;
 inline constexpr ActionCode ACT_PICK_FOOD_12 = 12;
 inline constexpr ActionCode ACT_PICK_BUTTERMILK = 13;
@@ -40,16 +45,7 @@ inline constexpr ActionCode kLastCode = ACT_CUSTOMER_5;
 
 // The second prison's kitchen (CP_PlayArea).
 namespace kitchen::cp {
-inline constexpr ActionCode ACT_PICK_FOOD_1 = 1;
-inline constexpr ActionCode ACT_PICK_FOOD_2 = 2;
-inline constexpr ActionCode ACT_PICK_FOOD_3 = 3;
-inline constexpr ActionCode ACT_PICK_FOOD_4 = 4;
-inline constexpr ActionCode ACT_PICK_FOOD_5 = 5;
-inline constexpr ActionCode ACT_PICK_FOOD_6 = 6;
-inline constexpr ActionCode ACT_PICK_FOOD_7 = 7;
-inline constexpr ActionCode ACT_PICK_FOOD_8 = 8;
-inline constexpr ActionCode ACT_PICK_FOOD_9 = 9;
-inline constexpr ActionCode ACT_PICK_FOOD_10 = 10;
+using namespace kitchen::panel_codes;
 inline constexpr ActionCode ACT_GRILL_1 = 11;
 inline constexpr ActionCode ACT_GRILL_2 = 12;
 inline constexpr ActionCode ACT_MOMO_1 = 13;

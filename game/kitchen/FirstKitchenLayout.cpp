@@ -54,16 +54,12 @@ void addCustomers(std::vector<LayoutRow>& rows) {
 }
 
 void addHeroine(std::vector<LayoutRow>& rows) {
-  rows.push_back(node(NodeKind::Skeleton, "GirlStand", 0, "25_6_19_VKT_girl_c").at(225, 45).depth(6)
-                     .anim("Idle_eb_happy"));
-  rows.push_back(node(NodeKind::Skeleton, "GirlFront", 0, "25_6_19_VKT_girl_f").at(9500, 195).depth(6)
-                     .anim("Plat_run_normal"));
-  rows.push_back(node(NodeKind::Skeleton, "GirlSide", 0, "25_6_19_VKT_girl_s").at(9500, 195).depth(6)
-                     .anim("Plat_run_normal"));
-  rows.push_back(node(NodeKind::Skeleton, "GirlBack", 0, "25_6_19_VKT_girl_b").at(9500, 195).depth(6)
-                     .anim("Plat_run_normal"));
-  rows.push_back(node(NodeKind::Skeleton, "GirlFinale", 0, "25_6_19_VKT_girl_c").at(2111125, 4111115).depth(6)
-                     .anim("Idle_eb_happy"));
+  addHeroineViews(rows, {{"GirlStand", "25_6_19_VKT_girl_c", {225, 45}, "Idle_eb_happy"},
+                         {"GirlFront", "25_6_19_VKT_girl_f", {9500, 195}, "Plat_run_normal"},
+                         {"GirlSide", "25_6_19_VKT_girl_s", {9500, 195}, "Plat_run_normal"},
+                         {"GirlBack", "25_6_19_VKT_girl_b", {9500, 195}, "Plat_run_normal"},
+                         {"GirlFinale", "25_6_19_VKT_girl_c", {2111125, 4111115}, "Idle_eb_happy"}},
+                  6, false);
 }
 
 void addTeaAndTray(std::vector<LayoutRow>& rows) {

@@ -225,7 +225,9 @@ HeroineTables heroine() {
   return h;
 }
 
-KitchenTables build() {
+}  // namespace
+
+KitchenTables buildFirstKitchenTables() {
   KitchenTables t;
   t.name = "PlayArea";
   t.prison = 1;
@@ -268,13 +270,6 @@ KitchenTables build() {
   t.assets.penaltyLabelPos = {75, 115};
   t.layout = firstKitchenLayout();
   return t;
-}
-
-}  // namespace
-
-const KitchenTables& firstKitchenTables() {
-  static const KitchenTables tables = build();
-  return tables;
 }
 
 }  // namespace kitchen

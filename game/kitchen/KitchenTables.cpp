@@ -2,7 +2,19 @@
 
 #include <algorithm>
 
+#include "game/kitchen/KitchenLayouts.h"
+
 namespace kitchen {
+
+const KitchenTables& firstKitchenTables() {
+  static const KitchenTables tables = buildFirstKitchenTables();
+  return tables;
+}
+
+const KitchenTables& secondKitchenTables() {
+  static const KitchenTables tables = buildSecondKitchenTables();
+  return tables;
+}
 
 const CodeTarget* KitchenTables::target(ActionCode code) const {
   if (code < 1 || code >= static_cast<int>(codes.size())) return nullptr;

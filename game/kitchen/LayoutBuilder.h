@@ -66,6 +66,21 @@ inline Row node(NodeKind kind, std::string_view node, int index, std::string_vie
   return Row(kind, node, index, asset);
 }
 
+// The heroine's five figures, all at one depth.
+struct HeroineView {
+  std::string_view node, skeleton;
+  engine::Vec2 pos;
+  std::string_view anim;
+};
+inline void addHeroineViews(std::vector<LayoutRow>& rows, std::initializer_list<HeroineView> views, int depth,
+                            bool fromPack) {
+  for (const HeroineView& v : views) {
+    Row r = node(NodeKind::Skeleton, v.node, 0, v.skeleton).at(v.pos).depth(depth).anim(v.anim);
+    if (fromPack) r.pack();
+    rows.push_back(r);
+  }
+}
+
 // The top buttons' jump-and-squash, between two waits.
 inline Motion bounce(float before, float after) { return {Motion::Kind::Bounce, before, after, {}}; }
 inline Motion turn(float secondsPerTurn) { return {Motion::Kind::Turn, 0, secondsPerTurn, {}}; }

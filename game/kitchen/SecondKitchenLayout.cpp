@@ -27,6 +27,44 @@ void addButtons(std::vector<LayoutRow>& rows) {
   addPauseLayer(rows);
 }
 
+// The momo steamers and the frying pans: two flames flickering from the
+// start, then each unit's body, dish, smoke and front. A locked second unit
+// is not drawn at all.
+struct FiredPair {
+  int firstUnit;
+  int tool;
+  std::string_view fire1, fire2;
+  engine::Vec2 fire[2];
+  int depth;
+  std::string_view body, front, dish;
+  bool dishBobs;
+  struct Place {
+    engine::Vec2 body, dish, smoke;
+  } unit[2];
+};
+
+void addFiredPair(std::vector<LayoutRow>& rows, const FiredPair& p) {
+  for (int u = 0; u < 2; ++u) {
+    rows.push_back(packSprite("UnitFire", p.firstUnit + u, p.fire1).at(p.fire[u]).depth(p.depth).hidden()
+                       .motion(flicker(p.fire1, p.fire2, 0.25f)));
+  }
+  for (int u = 0; u < 2; ++u) {
+    const int k = p.firstUnit + u;
+    Row body = packSprite("UnitNode", k, p.body).at(p.unit[u].body).depth(p.depth).tag(0);
+    Row front = packSprite("UnitFront", k, p.front).at(p.unit[u].body).depth(p.depth);
+    Row dish = packSprite("UnitDish", k, p.dish).at(p.unit[u].dish).depth(p.depth).hidden();
+    if (p.dishBobs) dish.motion(bob(0, 5, 0.5f));
+    if (u == 1) {
+      body.unlock(U::WhileToolUnlocked, p.tool);
+      front.unlock(U::WhileToolUnlocked, p.tool);
+    }
+    rows.push_back(body);
+    rows.push_back(dish);
+    rows.push_back(node(NodeKind::Particle, "UnitSmoke", k, kSmoke).at(p.unit[u].smoke).depth(6).hidden());
+    rows.push_back(front);
+  }
+}
+
 void addOvensAndSteamers(std::vector<LayoutRow>& rows) {
   constexpr engine::Vec2 oven[3] = {{}, {938, 268}, {1078, 268}};
   for (int u = 1; u <= 2; ++u) {
@@ -37,27 +75,9 @@ void addOvensAndSteamers(std::vector<LayoutRow>& rows) {
                        .depth(1).hidden());
     rows.push_back(packSprite("UnitFront", k, "27_8_19_VKT_CP_OvenF.png").at(oven[u]).depth(1));
   }
-  rows.push_back(packSprite("UnitFire", 3, kMomoFire1).at(34, 409).depth(1).hidden()
-                     .motion(flicker(kMomoFire1, kMomoFire2, 0.25f)));
-  rows.push_back(packSprite("UnitFire", 4, kMomoFire1).at(78, 494).depth(1).hidden()
-                     .motion(flicker(kMomoFire1, kMomoFire2, 0.25f)));
-  struct Momo {
-    engine::Vec2 body, smoke, dish;
-  };
-  constexpr Momo momo[3] = {{}, {{37, 437}, {35, 455}, {36, 461}}, {{78, 522}, {75, 540}, {77, 547}}};
-  for (int u = 1; u <= 2; ++u) {
-    const int k = 2 + u;
-    Row body = packSprite("UnitNode", k, "27_8_19_VKT_CP_MomoVB.png").at(momo[u].body).depth(1).tag(0);
-    Row front = packSprite("UnitFront", k, "27_8_19_VKT_CP_MomoVF.png").at(momo[u].body).depth(1);
-    if (u == 2) {  // a locked second steamer is not drawn at all
-      body.unlock(U::WhileToolUnlocked, 2);
-      front.unlock(U::WhileToolUnlocked, 2);
-    }
-    rows.push_back(body);
-    rows.push_back(node(NodeKind::Particle, "UnitSmoke", k, kSmoke).at(momo[u].smoke).depth(6).hidden());
-    rows.push_back(packSprite("UnitDish", k, "27_8_19_VKT_CP_Food2UseAn1.png").at(momo[u].dish).depth(1).hidden());
-    rows.push_back(front);
-  }
+  addFiredPair(rows, {3, 2, kMomoFire1, kMomoFire2, {{34, 409}, {78, 494}}, 1, "27_8_19_VKT_CP_MomoVB.png",
+                      "27_8_19_VKT_CP_MomoVF.png", "27_8_19_VKT_CP_Food2UseAn1.png", false,
+                      {{{37, 437}, {36, 461}, {35, 455}}, {{78, 522}, {77, 547}, {75, 540}}}});
 }
 
 void addTrays(std::vector<LayoutRow>& rows) {
@@ -88,28 +108,9 @@ void addTrays(std::vector<LayoutRow>& rows) {
 }
 
 void addPansAndGrills(std::vector<LayoutRow>& rows) {
-  constexpr std::string_view fire1 = "27_8_19_VKT_CP_FPanFire1.png";
-  constexpr std::string_view fire2 = "27_8_19_VKT_CP_FPanFire2.png";
-  rows.push_back(packSprite("UnitFire", 5, fire1).at(244, 392).depth(5).hidden().motion(flicker(fire1, fire2, 0.25f)));
-  rows.push_back(packSprite("UnitFire", 6, fire1).at(277, 478).depth(5).hidden().motion(flicker(fire1, fire2, 0.25f)));
-  struct Pan {
-    engine::Vec2 body, dish, smoke;
-  };
-  constexpr Pan pan[3] = {{}, {{210, 425}, {243, 440}, {245, 430}}, {{245, 510}, {278, 519}, {275, 520}}};
-  for (int u = 1; u <= 2; ++u) {
-    const int k = 4 + u;
-    Row body = packSprite("UnitNode", k, "27_8_19_VKT_CP_FPanB.png").at(pan[u].body).depth(5).tag(0);
-    Row front = packSprite("UnitFront", k, "27_8_19_VKT_CP_FPanF.png").at(pan[u].body).depth(5);
-    if (u == 2) {  // a locked second pan is not drawn at all
-      body.unlock(U::WhileToolUnlocked, 3);
-      front.unlock(U::WhileToolUnlocked, 3);
-    }
-    rows.push_back(body);
-    rows.push_back(packSprite("UnitDish", k, "27_8_19_VKT_CP_Food7UseAn1.png").at(pan[u].dish).depth(5).hidden()
-                       .motion(bob(0, 5, 0.5f)));
-    rows.push_back(node(NodeKind::Particle, "UnitSmoke", k, kSmoke).at(pan[u].smoke).depth(6).hidden());
-    rows.push_back(front);
-  }
+  addFiredPair(rows, {5, 3, "27_8_19_VKT_CP_FPanFire1.png", "27_8_19_VKT_CP_FPanFire2.png", {{244, 392}, {277, 478}}, 5,
+                      "27_8_19_VKT_CP_FPanB.png", "27_8_19_VKT_CP_FPanF.png", "27_8_19_VKT_CP_Food7UseAn1.png", true,
+                      {{{210, 425}, {243, 440}, {245, 430}}, {{245, 510}, {278, 519}, {275, 520}}}});
   constexpr engine::Vec2 grill[3] = {{}, {445, 435}, {595, 435}};
   for (int u = 1; u <= 2; ++u) {
     const engine::Vec2 top = grill[u] + engine::Vec2{0, 5};
@@ -184,18 +185,12 @@ void addToolLocks(std::vector<LayoutRow>& rows) {
 }
 
 void addHeroine(std::vector<LayoutRow>& rows) {
-  struct View {
-    std::string_view node, skeleton;
-    engine::Vec2 pos;
-  };
-  constexpr View views[] = {{"GirlStand", "27_8_19_VKT_girl_c_CP", {0, 20}},
-                            {"GirlFront", "27_8_19_VKT_girl_f_CP", {9500, 195}},
-                            {"GirlSide", "27_8_19_VKT_girl_s_CP", {9500, 195}},
-                            {"GirlBack", "27_8_19_VKT_girl_b_CP", {9500, 195}},
-                            {"GirlFinale", "27_8_19_VKT_girl_c_CP", {2111125, 4111115}}};
-  for (const View& v : views) {
-    rows.push_back(node(NodeKind::Skeleton, v.node, 0, v.skeleton).pack().at(v.pos).depth(10).anim("Idle_eb_happy"));
-  }
+  addHeroineViews(rows, {{"GirlStand", "27_8_19_VKT_girl_c_CP", {0, 20}, "Idle_eb_happy"},
+                         {"GirlFront", "27_8_19_VKT_girl_f_CP", {9500, 195}, "Idle_eb_happy"},
+                         {"GirlSide", "27_8_19_VKT_girl_s_CP", {9500, 195}, "Idle_eb_happy"},
+                         {"GirlBack", "27_8_19_VKT_girl_b_CP", {9500, 195}, "Idle_eb_happy"},
+                         {"GirlFinale", "27_8_19_VKT_girl_c_CP", {2111125, 4111115}, "Idle_eb_happy"}},
+                  10, true);
 }
 
 void addFoodPanels(std::vector<LayoutRow>& rows) {

@@ -179,7 +179,9 @@ HeroineTables heroine() {
   return h;
 }
 
-KitchenTables build() {
+}  // namespace
+
+KitchenTables buildSecondKitchenTables() {
   KitchenTables t;
   t.name = "CP_PlayArea";
   t.prison = 2;
@@ -216,13 +218,6 @@ KitchenTables build() {
   t.assets.penaltyLabelPos = {55, 300};
   t.layout = secondKitchenLayout();
   return t;
-}
-
-}  // namespace
-
-const KitchenTables& secondKitchenTables() {
-  static const KitchenTables tables = build();
-  return tables;
 }
 
 }  // namespace kitchen

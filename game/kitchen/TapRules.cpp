@@ -73,6 +73,18 @@ bool queueTarget(TapLocks& locks, ActionQueue& queue, ActionCode code) {
   return queue.push(code);
 }
 
+std::optional<ActionCode> finishAction(TapLocks& locks, ActionQueue& queue, ActionCode code, bool levelEnding) {
+  locks.unlock(code);
+  return queue.finish(code, levelEnding);
+}
+
+std::optional<ActionCode> codeOf(const KitchenTables& tables, TapTargetKind kind, int number) {
+  for (const CodeTarget& t : tables.codes) {
+    if (t.code != 0 && t.kind == kind && (kind == TapTargetKind::Dustbin || t.number == number)) return t.code;
+  }
+  return std::nullopt;
+}
+
 int wayPointFor(const KitchenTables& tables, ActionCode code, int custSeat) {
   const CodeTarget* t = tables.target(code);
   if (!t) return 0;

@@ -62,6 +62,15 @@ class ActionQueue {
 // it starts at once.
 bool queueTarget(TapLocks& locks, ActionQueue& queue, ActionCode code);
 
+// An action's finish part: the target is free again (lock cleared) before
+// the queue moves on; returns the next code to start, if any.
+std::optional<ActionCode> finishAction(TapLocks& locks, ActionQueue& queue, ActionCode code, bool levelEnding);
+
+// The code a tap on a target makes: food panel or drink source by dish,
+// station unit by unit index, customer by character; nothing when the
+// kitchen has no such target.
+std::optional<ActionCode> codeOf(const KitchenTables& tables, TapTargetKind kind, int number);
+
 // The stop point a code walks to (CodeWayPoint); a customer's is that of
 // the seat it sits on when the action starts. 0 for an unknown code or seat.
 int wayPointFor(const KitchenTables& tables, ActionCode code, int custSeat);

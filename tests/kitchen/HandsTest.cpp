@@ -5,17 +5,10 @@
 #include <algorithm>
 
 #include "game/kitchen/HeroineHands.h"
+#include "KitchenTestSupport.h"
 
 using namespace kitchen;
-
-namespace {
-constexpr FoodStage RAW = FoodStage::STAGE_RAW;
-constexpr FoodStage COOKED = FoodStage::STAGE_COOKED;
-constexpr FoodStage BURNT = FoodStage::STAGE_BURNT;
-constexpr FoodStage CHOPPED = FoodStage::STAGE_CHOPPED;
-const KitchenTables& first() { return firstKitchenTables(); }
-const KitchenTables& second() { return secondKitchenTables(); }
-}  // namespace
+using namespace kitchen::test;
 
 TEST(Hands, TheFirstPickUpGoesIntoHandOne) {
   HeroineHands h;

@@ -5,19 +5,15 @@
 
 #include "game/kitchen/Prices.h"
 #include "game/kitchen/StationUnit.h"
+#include "KitchenTestSupport.h"
 
 using namespace kitchen;
+using namespace kitchen::test;
 
 namespace {
-constexpr FoodStage RAW = FoodStage::STAGE_RAW;
-constexpr FoodStage COOKED = FoodStage::STAGE_COOKED;
-constexpr FoodStage BURNT = FoodStage::STAGE_BURNT;
-constexpr FoodStage CHOPPED = FoodStage::STAGE_CHOPPED;
 using CM = CookMode;
 using SK = StationKind;
 
-const KitchenTables& first() { return firstKitchenTables(); }
-const KitchenTables& second() { return secondKitchenTables(); }
 const StationDef& station(const KitchenTables& t, SK kind) { return *t.station(kind); }
 
 CookFlags flags(bool hint, bool noBurning, bool quick) { return {hint, noBurning, quick}; }

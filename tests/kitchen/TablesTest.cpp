@@ -11,12 +11,12 @@
 #include "game/kitchen/NamePattern.h"
 #include "game/kitchen/Prices.h"
 #include "game/kitchen/StationUnit.h"
+#include "KitchenTestSupport.h"
 
 using namespace kitchen;
+using namespace kitchen::test;
 
 namespace {
-const KitchenTables& first() { return firstKitchenTables(); }
-const KitchenTables& second() { return secondKitchenTables(); }
 const std::vector<const KitchenTables*> kBoth = {&firstKitchenTables(), &secondKitchenTables()};
 }  // namespace
 

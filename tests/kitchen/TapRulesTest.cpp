@@ -6,12 +6,12 @@
 
 #include "game/kitchen/ActionCodes.h"
 #include "game/kitchen/TapRules.h"
+#include "KitchenTestSupport.h"
 
 using namespace kitchen;
+using namespace kitchen::test;
 
 namespace {
-const KitchenTables& first() { return firstKitchenTables(); }
-const KitchenTables& second() { return secondKitchenTables(); }
 
 UnlockState allUnlocked() {
   UnlockState u;
@@ -169,6 +169,35 @@ TEST(ActionQueue, StandsStillOnceTheLevelEndHasBegun) {
   q.push(9);
   EXPECT_EQ(q.finish(3, true), std::nullopt);
   EXPECT_EQ(q.codes(), (std::vector<ActionCode>{3, 9}));
+}
+
+TEST(ActionQueue, ATargetIsFreeAgainBeforeTheQueueMovesOn) {
+  TapLocks locks(first());
+  ActionQueue q;
+  EXPECT_TRUE(queueTarget(locks, q, pa::ACT_PICK_FOOD_2));
+  EXPECT_FALSE(queueTarget(locks, q, pa::ACT_DUSTBIN));
+  EXPECT_TRUE(locks.isLocked(pa::ACT_PICK_FOOD_2));
+  EXPECT_EQ(finishAction(locks, q, pa::ACT_PICK_FOOD_2, false), pa::ACT_DUSTBIN);
+  EXPECT_FALSE(locks.isLocked(pa::ACT_PICK_FOOD_2));
+  EXPECT_TRUE(locks.isLocked(pa::ACT_DUSTBIN));
+  // Once the level end has begun the lock still clears but nothing moves.
+  EXPECT_EQ(finishAction(locks, q, pa::ACT_DUSTBIN, true), std::nullopt);
+  EXPECT_FALSE(locks.isLocked(pa::ACT_DUSTBIN));
+  EXPECT_EQ(q.front(), pa::ACT_DUSTBIN);
+}
+
+TEST(Codes, WhichCodeATapOnATargetMakes) {
+  using K = TapTargetKind;
+  EXPECT_EQ(codeOf(first(), K::FoodPanel, 12), pa::ACT_PICK_FOOD_12);
+  EXPECT_EQ(codeOf(first(), K::ButterMilkTray, 13), pa::ACT_PICK_BUTTERMILK);
+  EXPECT_EQ(codeOf(first(), K::TeaMachine, 14), pa::ACT_PICK_TEA);
+  EXPECT_EQ(codeOf(first(), K::StationUnit, 3), pa::ACT_MIXTURE_1);
+  EXPECT_EQ(codeOf(first(), K::Dustbin, 0), pa::ACT_DUSTBIN);
+  EXPECT_EQ(codeOf(first(), K::Customer, 5), pa::ACT_CUSTOMER_5);
+  EXPECT_EQ(codeOf(second(), K::StationUnit, 9), cp::ACT_SOUP);
+  EXPECT_EQ(codeOf(second(), K::Customer, 1), cp::ACT_CUSTOMER_1);
+  EXPECT_EQ(codeOf(second(), K::TeaMachine, 14), std::nullopt);
+  EXPECT_EQ(codeOf(second(), K::FoodPanel, 11), std::nullopt);
 }
 
 TEST(CodeWayPoints, FirstKitchen) {

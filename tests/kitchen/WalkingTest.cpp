@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/kitchen/Walking.h"
+#include "KitchenTestSupport.h"
 
 using namespace kitchen;
+using namespace kitchen::test;
 
 namespace {
 
-const KitchenTables& first() { return firstKitchenTables(); }
-const KitchenTables& second() { return secondKitchenTables(); }
 
 engine::Vec2 point(const KitchenTables& t, int i) { return t.walk.WayPoint[static_cast<std::size_t>(i)]; }
 
@@ -23,6 +23,22 @@ std::vector<int> stops(const WalkPlan& p) {
   v.push_back(p.legs.front().from);
   for (const WalkLeg& l : p.legs) v.push_back(l.to);
   return v;
+}
+
+struct LegShape {
+  GirlView view;
+  float scaleX;
+  float startTime;
+  float duration;
+  std::optional<int> depth;
+};
+
+void expectLeg(const WalkLeg& leg, const LegShape& want) {
+  EXPECT_EQ(leg.view, want.view) << "leg " << leg.from << "-" << leg.to;
+  EXPECT_FLOAT_EQ(leg.scaleX, want.scaleX) << "leg " << leg.from << "-" << leg.to;
+  EXPECT_NEAR(leg.startTime, want.startTime, 1e-5) << "leg " << leg.from << "-" << leg.to;
+  EXPECT_NEAR(leg.duration, want.duration, 1e-5) << "leg " << leg.from << "-" << leg.to;
+  EXPECT_EQ(leg.depth, want.depth) << "leg " << leg.from << "-" << leg.to;
 }
 
 }  // namespace
@@ -84,15 +100,8 @@ TEST(FirstKitchenWalk, LegTimesFollowTheLegKindsWithTheOneException) {
 TEST(FirstKitchenWalk, EightToThreeGoesUpThenLeftOnTheUpperRow) {
   const WalkPlan p = walk(first(), 8, 3);
   ASSERT_EQ(p.legs.size(), 2u);
-  EXPECT_EQ(p.legs[0].view, GirlView::GirlBack);
-  EXPECT_FLOAT_EQ(p.legs[0].scaleX, 1);
-  EXPECT_FLOAT_EQ(p.legs[0].duration, 1.0f);
-  EXPECT_FALSE(p.legs[0].depth);
-  EXPECT_EQ(p.legs[1].view, GirlView::GirlSide);
-  EXPECT_FLOAT_EQ(p.legs[1].scaleX, -1);
-  EXPECT_FLOAT_EQ(p.legs[1].startTime, 1.0f);
-  EXPECT_FLOAT_EQ(p.legs[1].duration, 1.5f);
-  EXPECT_EQ(p.legs[1].depth, 3);
+  expectLeg(p.legs[0], {GirlView::GirlBack, 1, 0, 1.0f, std::nullopt});
+  expectLeg(p.legs[1], {GirlView::GirlSide, -1, 1.0f, 1.5f, 3});
   EXPECT_EQ(p.standDepth, 3);
   EXPECT_FLOAT_EQ(p.standScaleX, -1);
 }
@@ -100,13 +109,8 @@ TEST(FirstKitchenWalk, EightToThreeGoesUpThenLeftOnTheUpperRow) {
 TEST(FirstKitchenWalk, OneToEightRunsRightThenDownAndStandsMirrored) {
   const WalkPlan p = walk(first(), 1, 8);
   ASSERT_EQ(p.legs.size(), 2u);
-  EXPECT_EQ(p.legs[0].view, GirlView::GirlSide);
-  EXPECT_FLOAT_EQ(p.legs[0].scaleX, 1);
-  EXPECT_FLOAT_EQ(p.legs[0].duration, 2.0f);
-  EXPECT_EQ(p.legs[0].depth, 3);
-  EXPECT_EQ(p.legs[1].view, GirlView::GirlFront);
-  EXPECT_FLOAT_EQ(p.legs[1].duration, 1.0f);
-  EXPECT_FALSE(p.legs[1].depth);
+  expectLeg(p.legs[0], {GirlView::GirlSide, 1, 0, 2.0f, 3});
+  expectLeg(p.legs[1], {GirlView::GirlFront, 1, 2.0f, 1.0f, std::nullopt});
   EXPECT_EQ(p.goalPos, (engine::Vec2{950, 45}));
   EXPECT_FLOAT_EQ(p.standScaleX, -1);
   EXPECT_EQ(p.standDepth, 6);
@@ -115,15 +119,9 @@ TEST(FirstKitchenWalk, OneToEightRunsRightThenDownAndStandsMirrored) {
 TEST(FirstKitchenWalk, WorkedWalkTwoToSix) {
   const WalkPlan p = walk(first(), 2, 6);
   ASSERT_EQ(p.legs.size(), 3u);
-  EXPECT_EQ(p.legs[0].view, GirlView::GirlSide);
-  EXPECT_FLOAT_EQ(p.legs[0].scaleX, -1);
-  EXPECT_EQ(p.legs[0].depth, 3);
-  EXPECT_EQ(p.legs[1].view, GirlView::GirlFront);
-  EXPECT_FLOAT_EQ(p.legs[1].startTime, 1.0f);
-  EXPECT_EQ(p.legs[2].view, GirlView::GirlSide);
-  EXPECT_FLOAT_EQ(p.legs[2].scaleX, 1);
-  EXPECT_FLOAT_EQ(p.legs[2].startTime, 2.0f);
-  EXPECT_EQ(p.legs[2].depth, 6);
+  expectLeg(p.legs[0], {GirlView::GirlSide, -1, 0, 1.0f, 3});
+  expectLeg(p.legs[1], {GirlView::GirlFront, 1, 1.0f, 1.0f, std::nullopt});
+  expectLeg(p.legs[2], {GirlView::GirlSide, 1, 2.0f, 1.0f, 6});
   EXPECT_FLOAT_EQ(p.standScaleX, 1);
   EXPECT_EQ(p.standDepth, 6);
   // GirlPos is the end of the last finished leg.
@@ -137,9 +135,7 @@ TEST(FirstKitchenWalk, WorkedWalkTwoToSix) {
 TEST(FirstKitchenWalk, FiveToOneShowsTheBackAndLeavesTheDepthToTheEnd) {
   const WalkPlan p = walk(first(), 5, 1);
   ASSERT_EQ(p.legs.size(), 1u);
-  EXPECT_EQ(p.legs[0].view, GirlView::GirlBack);
-  EXPECT_FLOAT_EQ(p.legs[0].scaleX, 1);
-  EXPECT_FALSE(p.legs[0].depth);
+  expectLeg(p.legs[0], {GirlView::GirlBack, 1, 0, 1.0f, std::nullopt});
   EXPECT_EQ(p.standDepth, 3);
 }
 
@@ -216,12 +212,9 @@ TEST(SecondKitchenWalk, LegTimesArePointThreeUpOrDownAndPointSevenAStep) {
 TEST(SecondKitchenWalk, SixToOneGoesDownAcrossAndUp) {
   const WalkPlan p = walk(second(), 6, 1);
   ASSERT_EQ(p.legs.size(), 3u);
-  EXPECT_EQ(p.legs[0].view, GirlView::GirlFront);
-  EXPECT_EQ(p.legs[0].end, (engine::Vec2{1020, 20}));
-  EXPECT_EQ(p.legs[1].view, GirlView::GirlSide);
-  EXPECT_FLOAT_EQ(p.legs[1].scaleX, -1);
-  EXPECT_NEAR(p.legs[1].duration, 2.1f, 1e-6);
-  EXPECT_EQ(p.legs[2].view, GirlView::GirlBack);
+  expectLeg(p.legs[0], {GirlView::GirlFront, 1, 0, 0.3f, std::nullopt});
+  expectLeg(p.legs[1], {GirlView::GirlSide, -1, 0.3f, 2.1f, std::nullopt});
+  expectLeg(p.legs[2], {GirlView::GirlBack, 1, 2.4f, 0.3f, std::nullopt});
   const engine::Vec2 start = point(second(), 6);
   EXPECT_EQ(p.girlPosAt(0.3f, start), (engine::Vec2{1020, 20}));
   EXPECT_EQ(p.girlPosAt(2.4f, start), (engine::Vec2{0, 20}));
