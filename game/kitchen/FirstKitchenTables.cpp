@@ -1,7 +1,7 @@
 // The first prison's kitchen (PlayArea): eight stop points in two rows, five
 // stations of two units, the tea machine and the butter-milk tray, 14 dishes.
 #include "game/kitchen/ActionCodes.h"
-#include "game/kitchen/KitchenLayouts.h"
+#include "game/kitchen/KitchenTableBuilders.h"
 #include "game/kitchen/KitchenTables.h"
 #include "game/kitchen/TableParts.h"
 
@@ -16,8 +16,7 @@ using SK = StationKind;
 
 WalkTables walkTables() {
   WalkTables w;
-  w.WayPoint = {{225, 45},  {225, 275}, {450, 275}, {720, 275}, {950, 275},
-                {225, 45},  {450, 45},  {720, 45},  {950, 45}};
+  w.WayPoint = {{225, 45}, {225, 275}, {450, 275}, {720, 275}, {950, 275}, {225, 45}, {450, 45}, {720, 45}, {950, 45}};
   w.startPoint = 5;
   // Unmirrored at the left two columns, mirrored at the right two; upper row
   // drawn behind the counter (3), lower row in front of it (6).
@@ -92,11 +91,16 @@ WalkTables walkTables() {
 std::vector<UnitDef> units() {
   return {
       {},
-      {SK::STATION_STOVE, 1, ACT_STOVE_1, 1},     {SK::STATION_STOVE, 2, ACT_STOVE_2, 2},
-      {SK::STATION_MIXTURE, 1, ACT_MIXTURE_1, 3}, {SK::STATION_MIXTURE, 2, ACT_MIXTURE_2, 4},
-      {SK::STATION_DEEPFRY, 1, ACT_DEEPFRY_1, 5}, {SK::STATION_DEEPFRY, 2, ACT_DEEPFRY_2, 6},
-      {SK::STATION_TANDOOR, 1, ACT_TANDOOR_1, 7}, {SK::STATION_TANDOOR, 2, ACT_TANDOOR_2, 8},
-      {SK::STATION_CHOPB, 1, ACT_CHOPB_1, 9},     {SK::STATION_CHOPB, 2, ACT_CHOPB_2, 10},
+      {SK::STATION_STOVE, 1, ACT_STOVE_1, 1},
+      {SK::STATION_STOVE, 2, ACT_STOVE_2, 2},
+      {SK::STATION_MIXTURE, 1, ACT_MIXTURE_1, 3},
+      {SK::STATION_MIXTURE, 2, ACT_MIXTURE_2, 4},
+      {SK::STATION_DEEPFRY, 1, ACT_DEEPFRY_1, 5},
+      {SK::STATION_DEEPFRY, 2, ACT_DEEPFRY_2, 6},
+      {SK::STATION_TANDOOR, 1, ACT_TANDOOR_1, 7},
+      {SK::STATION_TANDOOR, 2, ACT_TANDOOR_2, 8},
+      {SK::STATION_CHOPB, 1, ACT_CHOPB_1, 9},
+      {SK::STATION_CHOPB, 2, ACT_CHOPB_2, 10},
   };
 }
 
@@ -110,7 +114,7 @@ std::vector<CodeTarget> codes() {
     c[i] = {i, K::FoodPanel, i, {G::FoodUnlocked, i}, panelPoint[i], "FoodPanel", "FoodPanel", i};
   }
   c[ACT_PICK_BUTTERMILK] = {ACT_PICK_BUTTERMILK, K::ButterMilkTray, 13, {G::FoodUnlocked, 13}, 1,
-                            "TrayPlate", "TrayPlate", 0};
+                            "TrayPlate",         "TrayPlate",       0};
   c[ACT_PICK_TEA] = {ACT_PICK_TEA, K::TeaMachine, 14, {G::FoodUnlocked, 14}, 4, "TeaMachine", "TeaMachine", 0};
   // Station units: the tool gate is on unit 2, except at the Mixture, where
   // it is on unit 1. Mixture visits run on their own action nodes.
@@ -119,16 +123,16 @@ std::vector<CodeTarget> codes() {
     int point;
     int tool;
   };
-  constexpr UnitRow unitRows[10] = {{ACT_STOVE_1, 6, 0},   {ACT_STOVE_2, 6, 1},   {ACT_MIXTURE_1, 7, 2},
-                                    {ACT_MIXTURE_2, 7, 0}, {ACT_DEEPFRY_1, 5, 0}, {ACT_DEEPFRY_2, 6, 3},
-                                    {ACT_TANDOOR_1, 6, 0}, {ACT_TANDOOR_2, 7, 4}, {ACT_CHOPB_1, 7, 0},
-                                    {ACT_CHOPB_2, 8, 5}};
+  constexpr UnitRow unitRows[10] = {
+      {ACT_STOVE_1, 6, 0},   {ACT_STOVE_2, 6, 1},   {ACT_MIXTURE_1, 7, 2}, {ACT_MIXTURE_2, 7, 0}, {ACT_DEEPFRY_1, 5, 0},
+      {ACT_DEEPFRY_2, 6, 3}, {ACT_TANDOOR_1, 6, 0}, {ACT_TANDOOR_2, 7, 4}, {ACT_CHOPB_1, 7, 0},   {ACT_CHOPB_2, 8, 5}};
   for (int u = 1; u <= 10; ++u) {
     const UnitRow& r = unitRows[u - 1];
     const bool mixture = r.code == ACT_MIXTURE_1 || r.code == ACT_MIXTURE_2;
     const TapGate gate = r.tool ? TapGate{G::ToolUnlocked, r.tool} : TapGate{};
-    c[r.code] = {r.code, K::StationUnit, u, gate, r.point, "UnitNode",
-                 mixture ? "MixtureActionNode" : "UnitNode", mixture ? r.code - ACT_MIXTURE_1 + 1 : u};
+    const std::string_view carrier = mixture ? "MixtureActionNode" : "UnitNode";
+    const int carrierIndex = mixture ? r.code - ACT_MIXTURE_1 + 1 : u;
+    c[r.code] = {r.code, K::StationUnit, u, gate, r.point, "UnitNode", carrier, carrierIndex};
   }
   c[ACT_DUSTBIN] = {ACT_DUSTBIN, K::Dustbin, 0, {}, 5, "Dustbin", "Dustbin", 0};
   for (int ch = 1; ch <= 5; ++ch) {
@@ -138,15 +142,22 @@ std::vector<CodeTarget> codes() {
   return c;
 }
 
+// The station units first (one at most; a help-button tap skips them), then
+// every food panel hit, then the first of the tray, tea machine, dustbin and
+// customers.
 std::vector<HitGroup> hitOrder() {
   HitGroup unitsFirst{{ACT_STOVE_1, ACT_STOVE_2, ACT_MIXTURE_1, ACT_MIXTURE_2, ACT_DEEPFRY_1, ACT_DEEPFRY_2,
                        ACT_TANDOOR_1, ACT_TANDOOR_2, ACT_CHOPB_1, ACT_CHOPB_2},
-                      false, false};
-  HitGroup panels{{}, true, false};
+                      false,
+                      false,
+                      true};
+  HitGroup panels{{}, true, false, false};
   for (int i = ACT_PICK_FOOD_1; i <= ACT_PICK_FOOD_12; ++i) panels.codes.push_back(i);
   HitGroup rest{{ACT_PICK_BUTTERMILK, ACT_PICK_TEA, ACT_DUSTBIN, ACT_CUSTOMER_1, ACT_CUSTOMER_2, ACT_CUSTOMER_3,
                  ACT_CUSTOMER_4, ACT_CUSTOMER_5},
-                false, true};
+                false,
+                true,
+                false};
   return {unitsFirst, panels, rest};
 }
 
@@ -164,30 +175,47 @@ std::vector<StationDef> stations() {
   const StationFood raw2{2, FS::STAGE_RAW, FS::STAGE_COOKED};
   const auto cooked = [](DishId d) { return StationFood{d, FS::STAGE_RAW, FS::STAGE_COOKED}; };
 
-  StationDef stove{SK::STATION_STOVE, "Stove", {1, 2}, {raw2}, true, burningRows(),
-                   {"25_6_19_VKT_PA_Food2UseAn1.png", {}, "25_6_19_VKT_PA_Food2UseAn2.png",
-                    "25_6_19_VKT_PA_Food2UseAn3.png"},
-                   {}};
-  StationDef mixture{SK::STATION_MIXTURE, "Mixture", {3, 4}, {cooked(3)}, false,
-                     {{CM::COOK_TUTORIAL, {.D = 1.5f, .T = 1.5f, .tutorialHint = true, .workFrameSeconds = 0.25f}},
-                      {CM::COOK_QUICK, {.D = 1.5f, .T = 1.5f, .workFrameSeconds = 0.25f}},
-                      {CM::COOK_NORMAL, {.D = 3.0f, .T = 3.0f, .workFrameSeconds = 0.5f}}},
-                     {"25_6_19_VKT_PA_Food3UseAn1.png",
-                      {"25_6_19_VKT_PA_Food3UseAn1.png", "25_6_19_VKT_PA_Food3UseAn2.png",
-                       "25_6_19_VKT_PA_Food3UseAn3.png", "25_6_19_VKT_PA_Food3UseAn4.png",
-                       "25_6_19_VKT_PA_Food3UseAn5.png", "25_6_19_VKT_PA_Food3UseAn6.png"},
-                      "25_6_19_VKT_PA_Food3UseAn6.png",
-                      ""},
-                     {}};
-  const UnitArt fryArt{"25_6_19_VKT_PA_Food%dUseAn1.png", {}, "25_6_19_VKT_PA_Food%dUseAn2.png",
-                       "25_6_19_VKT_PA_Food%dUseAn3.png"};
-  StationDef deepFry{SK::STATION_DEEPFRY, "DeepFry", {5, 6},
+  StationDef stove{
+      SK::STATION_STOVE,
+      "Stove",
+      {1, 2},
+      {raw2},
+      true,
+      burningRows(),
+      {"25_6_19_VKT_PA_Food2UseAn1.png", {}, "25_6_19_VKT_PA_Food2UseAn2.png", "25_6_19_VKT_PA_Food2UseAn3.png"},
+      {}};
+  StationDef mixture{
+      SK::STATION_MIXTURE,
+      "Mixture",
+      {3, 4},
+      {cooked(3)},
+      false,
+      {{CM::COOK_TUTORIAL, {.D = 1.5f, .T = 1.5f, .tutorialHint = true, .workFrameSeconds = 0.25f}},
+       {CM::COOK_QUICK, {.D = 1.5f, .T = 1.5f, .workFrameSeconds = 0.25f}},
+       {CM::COOK_NORMAL, {.D = 3.0f, .T = 3.0f, .workFrameSeconds = 0.5f}}},
+      {"25_6_19_VKT_PA_Food3UseAn1.png",
+       {"25_6_19_VKT_PA_Food3UseAn1.png", "25_6_19_VKT_PA_Food3UseAn2.png", "25_6_19_VKT_PA_Food3UseAn3.png",
+        "25_6_19_VKT_PA_Food3UseAn4.png", "25_6_19_VKT_PA_Food3UseAn5.png", "25_6_19_VKT_PA_Food3UseAn6.png"},
+       "25_6_19_VKT_PA_Food3UseAn6.png",
+       ""},
+      {}};
+  const UnitArt fryArt{
+      "25_6_19_VKT_PA_Food%dUseAn1.png", {}, "25_6_19_VKT_PA_Food%dUseAn2.png", "25_6_19_VKT_PA_Food%dUseAn3.png"};
+  StationDef deepFry{SK::STATION_DEEPFRY,
+                     "DeepFry",
+                     {5, 6},
                      {cooked(1), cooked(6), cooked(7), {10, FS::STAGE_CHOPPED, FS::STAGE_COOKED}, cooked(11)},
-                     true, burningRows(), fryArt, {}};
+                     true,
+                     burningRows(),
+                     fryArt,
+                     {}};
   StationDef tandoor{SK::STATION_TANDOOR, "Tandoor", {7, 8}, {cooked(4), cooked(5), cooked(8)}, true,
-                     burningRows(), fryArt, {}};
-  StationDef chopB{SK::STATION_CHOPB, "ChopB", {9, 10},
-                   {cooked(9), {10, FS::STAGE_RAW, FS::STAGE_CHOPPED}}, false,
+                     burningRows(),       fryArt,    {}};
+  StationDef chopB{SK::STATION_CHOPB,
+                   "ChopB",
+                   {9, 10},
+                   {cooked(9), {10, FS::STAGE_RAW, FS::STAGE_CHOPPED}},
+                   false,
                    {{CM::COOK_TUTORIAL, {.D = 1.0f, .T = 1.0f, .tutorialHint = true}},
                     {CM::COOK_QUICK, {.D = 1.5f, .T = 1.5f}},
                     {CM::COOK_NORMAL, {.D = 3.0f, .T = 3.0f}}},

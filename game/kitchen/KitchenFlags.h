@@ -8,9 +8,9 @@
 namespace kitchen {
 
 struct CookFlags {
-  bool hintActive = false;     // ISHINTACTIVE: the guided first cooking runs
-  bool noBurning = false;      // ISBOOSTACTIVE[BOOST_NO_BURNING]
-  bool quickCooking = false;   // ISBOOSTACTIVE[BOOST_QUICK_COOKING]
+  bool hintActive = false;    // ISHINTACTIVE: the guided first cooking runs
+  bool noBurning = false;     // ISBOOSTACTIVE[BOOST_NO_BURNING]
+  bool quickCooking = false;  // ISBOOSTACTIVE[BOOST_QUICK_COOKING]
 };
 
 // Unlock flags of the current prison, indexed from 1 (ISFOODUNLOCKED and

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/kitchen/KitchenLayouts.h"
+#include "game/kitchen/KitchenTableBuilders.h"
 
 namespace kitchen {
 
@@ -37,8 +37,8 @@ const StationDef* KitchenTables::stationOfUnit(int unitIndex) const {
 }
 
 const LayoutRow* KitchenTables::layoutRow(std::string_view node, int index) const {
-  const auto it =
-      std::find_if(layout.begin(), layout.end(), [&](const LayoutRow& r) { return r.node == node && r.index == index; });
+  const auto it = std::find_if(layout.begin(), layout.end(),
+                               [&](const LayoutRow& r) { return r.node == node && r.index == index; });
   return it == layout.end() ? nullptr : &*it;
 }
 

@@ -23,7 +23,7 @@ namespace kitchen {
 // A stop point the heroine may be sent to, and how she stands there.
 struct GoalRule {
   int point = 0;
-  float standScaleX = 1;          // GirlStand's horizontal scale at this goal
+  float standScaleX = 1;                         // GirlStand's horizontal scale at this goal
   std::optional<int> standDepth = std::nullopt;  // the heroine's depth once she stands here
 };
 
@@ -68,26 +68,28 @@ struct CodeTarget {
   TapTargetKind kind = TapTargetKind::FoodPanel;
   int number = 0;  // the dish (panels, tray, tea), the unit index, or the character
   TapGate gate;
-  int wayPoint = 0;               // CodeWayPoint; 0 for customers, who go by their seat
-  std::string_view tapArea;       // the node whose bounding box is hit
-  std::string_view carrier;       // the node that runs the walk-and-arrive sequence
+  int wayPoint = 0;          // CodeWayPoint; 0 for customers, who go by their seat
+  std::string_view tapArea;  // the node whose bounding box is hit
+  std::string_view carrier;  // the node that runs the walk-and-arrive sequence
   int carrierIndex = 0;
 };
 
 // A run of targets in the hit test. A group either queues every target hit
 // (the first kitchen's food panels) or only the first; a group that ends the
-// tap stops the test once it has queued something.
+// tap stops the test once it has queued something. A tap that opened the
+// help sheet skips the groups marked for it.
 struct HitGroup {
   std::vector<ActionCode> codes;
   bool takesEvery = false;
   bool endsTap = false;
+  bool skippedAfterHelp = false;
 };
 
 // --- stations ---
 
 struct StationFood {
   DishId dish = kNoDish;
-  FoodStage loadStage = FoodStage::STAGE_RAW;     // the stage a hand must hold it at
+  FoodStage loadStage = FoodStage::STAGE_RAW;      // the stage a hand must hold it at
   FoodStage readyStage = FoodStage::STAGE_COOKED;  // the stage it is taken at when ready
 };
 
@@ -123,15 +125,15 @@ struct UnitArt {
 
 struct UnitDef {
   StationKind station = StationKind::STATION_STOVE;
-  int unit = 1;            // 1 or 2 within its station
+  int unit = 1;  // 1 or 2 within its station
   ActionCode code = 0;
-  int UnitSlot = 0;        // the unit's timer bubble
+  int UnitSlot = 0;  // the unit's timer bubble
 };
 
 struct StationDef {
   StationKind kind = StationKind::STATION_STOVE;
   std::string_view name;
-  std::vector<int> units;  // unit indexes, unit 1 first
+  std::vector<int> units;                 // unit indexes, unit 1 first
   std::vector<StationFood> StationFoods;  // in the order a load looks for them
   bool burns = false;
   std::vector<CookRow> CookTimes;  // the modes this station has timings for
@@ -186,10 +188,10 @@ struct Greeting {
 };
 
 struct CustomerTables {
-  std::array<engine::Vec2, 4> SeatPoint{};    // [1..3]
+  std::array<engine::Vec2, 4> SeatPoint{};  // [1..3]
   std::array<engine::Vec2, 4> HitBoxPoint{};
   std::array<engine::Vec2, 4> BubblePoint{};
-  std::array<int, 4> seatWayPoint{};         // the stop point a customer on seat s is served from
+  std::array<int, 4> seatWayPoint{};  // the stop point a customer on seat s is served from
   std::vector<CustomerRange> CustCountByLevel;
   std::vector<PatienceRow> PatienceTime;
   int groupBFrom = 4;  // characters from this one on use the B lists
@@ -230,8 +232,8 @@ struct KeyFamilies {
 };
 
 struct KitchenAssets {
-  bool fromPack = false;  // kitchen art is read from the pack's folder
-  std::string_view thinkFood;         // order pictures, "%d" = dish
+  bool fromPack = false;       // kitchen art is read from the pack's folder
+  std::string_view thinkFood;  // order pictures, "%d" = dish
   std::string_view arrivalParticle;
   std::string_view readyBeep;
   std::string_view tapSound;
@@ -258,9 +260,9 @@ struct KitchenTables {
 
   std::vector<CodeTarget> codes;  // [code]
   std::vector<HitGroup> hitOrder;
-  std::vector<UnitDef> units;     // [unit index]
+  std::vector<UnitDef> units;  // [unit index]
   std::vector<StationDef> stations;
-  std::vector<FoodStage> ServeStage;          // [dish]
+  std::vector<FoodStage> ServeStage;           // [dish]
   std::vector<std::array<int, 4>> PriceTable;  // [dish][band]
 
   WalkTables walk;

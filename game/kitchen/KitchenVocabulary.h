@@ -80,10 +80,8 @@ enum class StationKind {
 enum class GirlView { GirlStand, GirlFront, GirlSide, GirlBack };
 
 template <class E>
-  requires std::is_enum_v<E>
-constexpr int toInt(E e) {
-  return static_cast<int>(e);
-}
+requires std::is_enum_v<E>
+constexpr int toInt(E e) { return static_cast<int>(e); }
 
 // A dish taken from a unit gets the stage of the unit's state number.
 constexpr FoodStage stageTakenFrom(UnitState s) { return static_cast<FoodStage>(toInt(s)); }

@@ -17,41 +17,103 @@ class Row {
     r_.index = index;
     r_.asset = asset;
   }
-  Row& sub(int k) { r_.subIndex = k; return *this; }
-  Row& at(float x, float y) { r_.place = Place::At; r_.pos = {x, y}; return *this; }
+  Row& sub(int k) {
+    r_.subIndex = k;
+    return *this;
+  }
+  Row& at(float x, float y) {
+    r_.place = Place::At;
+    r_.pos = {x, y};
+    return *this;
+  }
   Row& at(engine::Vec2 p) { return at(p.x, p.y); }
-  Row& centre() { r_.place = Place::ParentCentre; return *this; }
-  Row& centreX(float y) { r_.place = Place::ParentCentreX; r_.pos = {0, y}; return *this; }
-  Row& parked() { r_.place = Place::Parked; return *this; }
-  Row& portrait(float x, float y) { r_.portraitPos = engine::Vec2{x, y}; return *this; }
+  Row& centre() {
+    r_.place = Place::ParentCentre;
+    return *this;
+  }
+  Row& centreX(float y) {
+    r_.place = Place::ParentCentreX;
+    r_.pos = {0, y};
+    return *this;
+  }
+  Row& parked() {
+    r_.place = Place::Parked;
+    return *this;
+  }
+  Row& portrait(float x, float y) {
+    r_.portraitPos = engine::Vec2{x, y};
+    return *this;
+  }
   Row& in(std::string_view parent, int index = 0, int sub = 0) {
     r_.parent = parent;
     r_.parentIndex = index;
     r_.parentSubIndex = sub;
     return *this;
   }
-  Row& depth(int d) { r_.depth = d; return *this; }
-  Row& shift(EdgeShift s) { r_.shift = s; return *this; }
-  Row& scale(float s) { r_.scale = {s, s}; return *this; }
-  Row& scale(float sx, float sy) { r_.scale = {sx, sy}; return *this; }
-  Row& anchor(float x, float y) { r_.anchor = engine::Vec2{x, y}; return *this; }
-  Row& hidden() { r_.visible = false; return *this; }
-  Row& tag(int t) { r_.tag = t; return *this; }
-  Row& opacity(int o) { r_.opacity = o; return *this; }
-  Row& percent(float p) { r_.percent = p; return *this; }
-  Row& anim(std::string_view a) { r_.animation = a; return *this; }
-  Row& nameArg(NameArg a) { r_.nameArg = a; return *this; }
-  Row& pack() { r_.fromPack = true; return *this; }
+  Row& depth(int d) {
+    r_.depth = d;
+    return *this;
+  }
+  Row& shift(EdgeShift s) {
+    r_.shift = s;
+    return *this;
+  }
+  Row& scale(float s) {
+    r_.scale = {s, s};
+    return *this;
+  }
+  Row& scale(float sx, float sy) {
+    r_.scale = {sx, sy};
+    return *this;
+  }
+  Row& anchor(float x, float y) {
+    r_.anchor = engine::Vec2{x, y};
+    return *this;
+  }
+  Row& hidden() {
+    r_.visible = false;
+    return *this;
+  }
+  Row& tag(int t) {
+    r_.tag = t;
+    return *this;
+  }
+  Row& opacity(int o) {
+    r_.opacity = o;
+    return *this;
+  }
+  Row& percent(float p) {
+    r_.percent = p;
+    return *this;
+  }
+  Row& anim(std::string_view a) {
+    r_.animation = a;
+    return *this;
+  }
+  Row& nameArg(NameArg a) {
+    r_.nameArg = a;
+    return *this;
+  }
+  Row& pack() {
+    r_.fromPack = true;
+    return *this;
+  }
   Row& text(std::string_view font, float size, bool white, bool bold = false) {
     r_.label = {font, size, white, bold};
     return *this;
   }
-  Row& literal() { r_.literalText = true; return *this; }
+  Row& literal() {
+    r_.literalText = true;
+    return *this;
+  }
   Row& unlock(UnlockRule::Kind kind, int number, bool createOnly = false) {
     r_.unlock = {kind, number, createOnly};
     return *this;
   }
-  Row& motion(Motion m) { r_.motion = std::move(m); return *this; }
+  Row& motion(Motion m) {
+    r_.motion = std::move(m);
+    return *this;
+  }
   operator LayoutRow() const { return r_; }  // NOLINT: rows read as plain data
 
  private:

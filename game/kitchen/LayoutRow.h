@@ -12,15 +12,15 @@
 namespace kitchen {
 
 enum class NodeKind {
-  Empty,          // an empty toolkit sprite (carriers, action nodes)
+  Empty,  // an empty toolkit sprite (carriers, action nodes)
   Sprite,
-  Skeleton,       // `asset` is the skeleton name (".json" and ".atlas")
-  TtfLabel,       // `asset` is the text key, or a literal text when `literalText`
+  Skeleton,  // `asset` is the skeleton name (".json" and ".atlas")
+  TtfLabel,  // `asset` is the text key, or a literal text when `literalText`
   SystemLabel,
   HorizontalBar,  // progress bars of the picture `asset`
   VerticalBar,
   RadialBar,
-  Particle,       // `asset` is the ".plist" file
+  Particle,  // `asset` is the ".plist" file
 };
 
 // What fills a "%d" in the asset name.
@@ -28,10 +28,10 @@ enum class NameArg { None, Index, Language };
 
 // Where the node goes.
 enum class Place {
-  At,            // `pos`, in the parent's space
-  ParentCentre,  // the centre of the parent's content
-  ParentCentreX, // the parent's horizontal centre, at height `pos.y`
-  Parked,        // ParkPosition (100000, 100000)
+  At,             // `pos`, in the parent's space
+  ParentCentre,   // the centre of the parent's content
+  ParentCentreX,  // the parent's horizontal centre, at height `pos.y`
+  Parked,         // ParkPosition (100000, 100000)
 };
 
 // The edge offsets of the screen frame, added to x.
@@ -41,7 +41,7 @@ enum class EdgeShift { None, MinusBtnPos, PlusBtnPos, MinusToolPos, PlusToolPos 
 struct UnlockRule {
   enum class Kind { Always, WhileFoodUnlocked, WhileFoodLocked, WhileToolUnlocked, WhileToolLocked };
   Kind kind = Kind::Always;
-  int number = 0;          // dish or tool
+  int number = 0;           // dish or tool
   bool createOnly = false;  // made only while the rule holds (else made and shown or hidden)
 };
 
@@ -70,7 +70,7 @@ struct Motion {
 struct LabelStyle {
   std::string_view font;  // a TTF file or a system font name
   float size = 0;
-  bool white = true;      // white or black
+  bool white = true;  // white or black
   bool bold = false;
 };
 
@@ -81,7 +81,7 @@ struct LayoutRow {
   NodeKind kind = NodeKind::Sprite;
   std::string_view asset;
   NameArg nameArg = NameArg::None;
-  bool fromPack = false;  // read from the downloaded pack's folder
+  bool fromPack = false;    // read from the downloaded pack's folder
   std::string_view parent;  // "" = the kitchen layer
   int parentIndex = 0;
   int parentSubIndex = 0;
@@ -96,7 +96,7 @@ struct LayoutRow {
   std::optional<int> tag = std::nullopt;
   std::optional<int> opacity = std::nullopt;
   std::optional<float> percent = std::nullopt;  // progress bars: the starting percentage
-  std::string_view animation;  // skeleton: the looping start animation
+  std::string_view animation;                   // skeleton: the looping start animation
   LabelStyle label;
   bool literalText = false;
   UnlockRule unlock;

@@ -2,7 +2,7 @@
 // Kitchen art is read from the pack; the shared pictures, particles and
 // fonts are shipped with the game.
 #include "game/kitchen/HudLayout.h"
-#include "game/kitchen/KitchenLayouts.h"
+#include "game/kitchen/KitchenTableBuilders.h"
 
 namespace kitchen {
 namespace {
@@ -45,7 +45,10 @@ struct FiredPair {
 
 void addFiredPair(std::vector<LayoutRow>& rows, const FiredPair& p) {
   for (int u = 0; u < 2; ++u) {
-    rows.push_back(packSprite("UnitFire", p.firstUnit + u, p.fire1).at(p.fire[u]).depth(p.depth).hidden()
+    rows.push_back(packSprite("UnitFire", p.firstUnit + u, p.fire1)
+                       .at(p.fire[u])
+                       .depth(p.depth)
+                       .hidden()
                        .motion(flicker(p.fire1, p.fire2, 0.25f)));
   }
   for (int u = 0; u < 2; ++u) {
@@ -71,12 +74,22 @@ void addOvensAndSteamers(std::vector<LayoutRow>& rows) {
     const int k = 6 + u;
     rows.push_back(packSprite("UnitNode", k, "27_8_19_VKT_CP_OvenB.png").at(oven[u]).depth(1).tag(0));
     rows.push_back(packSprite("OvenDoor", u, "27_8_19_VKT_CP_OvenOff.png").at(oven[u]).depth(1));
-    rows.push_back(packSprite("UnitDish", k, "27_8_19_VKT_CP_Food3UseAn1.png").at(oven[u] + engine::Vec2{-4, -10})
-                       .depth(1).hidden());
+    rows.push_back(packSprite("UnitDish", k, "27_8_19_VKT_CP_Food3UseAn1.png")
+                       .at(oven[u] + engine::Vec2{-4, -10})
+                       .depth(1)
+                       .hidden());
     rows.push_back(packSprite("UnitFront", k, "27_8_19_VKT_CP_OvenF.png").at(oven[u]).depth(1));
   }
-  addFiredPair(rows, {3, 2, kMomoFire1, kMomoFire2, {{34, 409}, {78, 494}}, 1, "27_8_19_VKT_CP_MomoVB.png",
-                      "27_8_19_VKT_CP_MomoVF.png", "27_8_19_VKT_CP_Food2UseAn1.png", false,
+  addFiredPair(rows, {3,
+                      2,
+                      kMomoFire1,
+                      kMomoFire2,
+                      {{34, 409}, {78, 494}},
+                      1,
+                      "27_8_19_VKT_CP_MomoVB.png",
+                      "27_8_19_VKT_CP_MomoVF.png",
+                      "27_8_19_VKT_CP_Food2UseAn1.png",
+                      false,
                       {{{37, 437}, {36, 461}, {35, 455}}, {{78, 522}, {77, 547}, {75, 540}}}});
 }
 
@@ -108,8 +121,16 @@ void addTrays(std::vector<LayoutRow>& rows) {
 }
 
 void addPansAndGrills(std::vector<LayoutRow>& rows) {
-  addFiredPair(rows, {5, 3, "27_8_19_VKT_CP_FPanFire1.png", "27_8_19_VKT_CP_FPanFire2.png", {{244, 392}, {277, 478}}, 5,
-                      "27_8_19_VKT_CP_FPanB.png", "27_8_19_VKT_CP_FPanF.png", "27_8_19_VKT_CP_Food7UseAn1.png", true,
+  addFiredPair(rows, {5,
+                      3,
+                      "27_8_19_VKT_CP_FPanFire1.png",
+                      "27_8_19_VKT_CP_FPanFire2.png",
+                      {{244, 392}, {277, 478}},
+                      5,
+                      "27_8_19_VKT_CP_FPanB.png",
+                      "27_8_19_VKT_CP_FPanF.png",
+                      "27_8_19_VKT_CP_Food7UseAn1.png",
+                      true,
                       {{{210, 425}, {243, 440}, {245, 430}}, {{245, 510}, {278, 519}, {275, 520}}}});
   constexpr engine::Vec2 grill[3] = {{}, {445, 435}, {595, 435}};
   for (int u = 1; u <= 2; ++u) {
@@ -125,21 +146,27 @@ void addPansAndGrills(std::vector<LayoutRow>& rows) {
 
 void addSoupPot(std::vector<LayoutRow>& rows) {
   // A locked soup hides the pot, its flame and its plate.
-  rows.push_back(packSprite("SoupFire", kMomoFire1).at(753, 468).depth(5).unlock(U::WhileFoodUnlocked, 8)
+  rows.push_back(packSprite("SoupFire", kMomoFire1)
+                     .at(753, 468)
+                     .depth(5)
+                     .unlock(U::WhileFoodUnlocked, 8)
                      .motion(flicker(kMomoFire1, kMomoFire2, 0.25f)));
-  rows.push_back(packSprite("SoupPotBack", "27_8_19_VKT_CP_SoupVB.png").at(750, 505).depth(5)
-                     .unlock(U::WhileFoodUnlocked, 8));
+  rows.push_back(
+      packSprite("SoupPotBack", "27_8_19_VKT_CP_SoupVB.png").at(750, 505).depth(5).unlock(U::WhileFoodUnlocked, 8));
   rows.push_back(node(NodeKind::Particle, "SoupPotSmoke", 0, kSmoke).in("SoupPotBack").at(65, 75));
   const auto move = [](float dx, float dy, float s) { return MotionStep{MotionStep::Kind::MoveBy, {dx, dy}, s, {}}; };
-  rows.push_back(packSprite("SoupLadleRest", "27_8_19_VKT_CP_SoupVSpoon1.png").in("SoupPotBack").at(90, 91).depth(5)
+  rows.push_back(packSprite("SoupLadleRest", "27_8_19_VKT_CP_SoupVSpoon1.png")
+                     .in("SoupPotBack")
+                     .at(90, 91)
+                     .depth(5)
                      .motion(loop({move(-10, 0, 0.5f), move(-10, 10, 1.0f), move(30, 0, 1.5f), move(10, -10, 1.0f),
                                    move(-20, 0, 1.0f)})));
   rows.push_back(packSprite("SoupPotFront", "27_8_19_VKT_CP_SoupVF.png").in("SoupPotBack").centre().depth(5));
-  rows.push_back(packSprite("SoupPlate", "27_8_19_VKT_CP_SoupBPlate.png").at(770, 408).depth(5)
-                     .unlock(U::WhileFoodUnlocked, 8));
+  rows.push_back(
+      packSprite("SoupPlate", "27_8_19_VKT_CP_SoupBPlate.png").at(770, 408).depth(5).unlock(U::WhileFoodUnlocked, 8));
   rows.push_back(packSprite("UnitNode", 9, "27_8_19_VKT_CP_SoupBowlB.png").at(770, 410).depth(5).tag(0).hidden());
-  rows.push_back(packSprite("SoupBowlFill", "27_8_19_VKT_CP_SoupBowlI.png").in("UnitNode", 9).centreX(55).depth(5)
-                     .hidden());
+  rows.push_back(
+      packSprite("SoupBowlFill", "27_8_19_VKT_CP_SoupBowlI.png").in("UnitNode", 9).centreX(55).depth(5).hidden());
   rows.push_back(packSprite("SoupBowlFront", "27_8_19_VKT_CP_SoupBowlF.png").in("UnitNode", 9).centre().depth(5));
   rows.push_back(packSprite("SoupLadle", "27_8_19_VKT_CP_SoupVSpoonB.png").at(71170, 41110).depth(5));
   rows.push_back(packSprite("SoupLadleFill", "27_8_19_VKT_CP_SoupVSpoonI.png").in("SoupLadle").centre().depth(5));
@@ -159,37 +186,49 @@ void addKitchen(std::vector<LayoutRow>& rows) {
 
 void addCustomers(std::vector<LayoutRow>& rows) {
   for (int c = 1; c <= 5; ++c) {
-    rows.push_back(node(NodeKind::Skeleton, "CustNode", c, "25_6_19_VKT_CP_Character%d").nameArg(NameArg::Index).pack()
-                       .anim("Idle_eb_happy").parked().tag(0));
+    rows.push_back(node(NodeKind::Skeleton, "CustNode", c, "25_6_19_VKT_CP_Character%d")
+                       .nameArg(NameArg::Index)
+                       .pack()
+                       .anim("Idle_eb_happy")
+                       .parked()
+                       .tag(0));
     rows.push_back(sprite("CustHitBox", c, "CloseNormal.png").parked().depth(-100).scale(4, 3.75f));
     rows.push_back(packSprite("OrderBubble", c, "27_8_19_VKT_CP_ThinkPop.png").parked().scale(0));
     for (int k = 1; k <= 2; ++k) {
-      rows.push_back(packSprite("OrderSlot", c, "27_8_19_VKT_CP_ThinkFood_1.png").sub(k).in("OrderBubble", c)
+      rows.push_back(packSprite("OrderSlot", c, "27_8_19_VKT_CP_ThinkFood_1.png")
+                         .sub(k)
+                         .in("OrderBubble", c)
                          .at(60, k == 1 ? 60 : 120));
     }
     for (int k = 1; k <= 2; ++k) {
-      rows.push_back(sprite("OrderTick", c, "ThinkPopTick.png").sub(k).in("OrderBubble", c).at(60, k == 1 ? 60 : 120)
-                         .hidden());
+      rows.push_back(
+          sprite("OrderTick", c, "ThinkPopTick.png").sub(k).in("OrderBubble", c).at(60, k == 1 ? 60 : 120).hidden());
     }
     rows.push_back(packSprite("PatienceBack", c, "27_8_19_VKT_CP_CustPrgsBck.png").in("OrderBubble", c).at(130, 85));
-    rows.push_back(node(NodeKind::VerticalBar, "PatienceBar", c, "27_8_19_VKT_CP_CustPrgsFrnt.png").pack()
-                       .in("PatienceBack", c).centre().percent(100));
+    rows.push_back(node(NodeKind::VerticalBar, "PatienceBar", c, "27_8_19_VKT_CP_CustPrgsFrnt.png")
+                       .pack()
+                       .in("PatienceBack", c)
+                       .centre()
+                       .percent(100));
   }
 }
 
 void addToolLocks(std::vector<LayoutRow>& rows) {
-  rows.push_back(packSprite("GrillLock", "27_8_19_VKT_CP_GrillLock.png").at(595, 435).depth(5)
+  rows.push_back(packSprite("GrillLock", "27_8_19_VKT_CP_GrillLock.png")
+                     .at(595, 435)
+                     .depth(5)
                      .unlock(U::WhileToolLocked, 1, true));
-  rows.push_back(packSprite("OvenLock", "27_8_19_VKT_CP_OvenLock.png").at(1078, 248).depth(5)
-                     .unlock(U::WhileToolLocked, 4, true));
+  rows.push_back(
+      packSprite("OvenLock", "27_8_19_VKT_CP_OvenLock.png").at(1078, 248).depth(5).unlock(U::WhileToolLocked, 4, true));
 }
 
 void addHeroine(std::vector<LayoutRow>& rows) {
-  addHeroineViews(rows, {{"GirlStand", "27_8_19_VKT_girl_c_CP", {0, 20}, "Idle_eb_happy"},
-                         {"GirlFront", "27_8_19_VKT_girl_f_CP", {9500, 195}, "Idle_eb_happy"},
-                         {"GirlSide", "27_8_19_VKT_girl_s_CP", {9500, 195}, "Idle_eb_happy"},
-                         {"GirlBack", "27_8_19_VKT_girl_b_CP", {9500, 195}, "Idle_eb_happy"},
-                         {"GirlFinale", "27_8_19_VKT_girl_c_CP", {2111125, 4111115}, "Idle_eb_happy"}},
+  addHeroineViews(rows,
+                  {{"GirlStand", "27_8_19_VKT_girl_c_CP", {0, 20}, "Idle_eb_happy"},
+                   {"GirlFront", "27_8_19_VKT_girl_f_CP", {9500, 195}, "Idle_eb_happy"},
+                   {"GirlSide", "27_8_19_VKT_girl_s_CP", {9500, 195}, "Idle_eb_happy"},
+                   {"GirlBack", "27_8_19_VKT_girl_b_CP", {9500, 195}, "Idle_eb_happy"},
+                   {"GirlFinale", "27_8_19_VKT_girl_c_CP", {2111125, 4111115}, "Idle_eb_happy"}},
                   10, true);
 }
 
@@ -197,30 +236,38 @@ void addFoodPanels(std::vector<LayoutRow>& rows) {
   constexpr engine::Vec2 panel[11] = {{},         {269, 293}, {441, 286}, {613, 281}, {777, 292}, {262, 174},
                                       {427, 173}, {596, 175}, {761, 184}, {900, 467}, {1055, 475}};
   for (int i = 1; i <= 10; ++i) {
-    rows.push_back(packSprite("FoodPanel", i, "27_8_19_VKT_CP_FoodPanel_%i.png").nameArg(NameArg::Index).at(panel[i])
-                       .depth(2).unlock(U::WhileFoodUnlocked, i));
+    rows.push_back(packSprite("FoodPanel", i, "27_8_19_VKT_CP_FoodPanel_%i.png")
+                       .nameArg(NameArg::Index)
+                       .at(panel[i])
+                       .depth(2)
+                       .unlock(U::WhileFoodUnlocked, i));
   }
 }
 
 void addTicks(std::vector<LayoutRow>& rows) {
-  constexpr engine::Vec2 tick[21] = {{},         {262, 293}, {439, 291}, {612, 291}, {785, 289}, {253, 182},
-                                     {430, 180}, {596, 179}, {767, 179}, {903, 455}, {1060, 477}, {439, 440},
-                                     {596, 438}, {41, 438},  {77, 540},  {257, 428}, {277, 527}, {941, 258},
+  constexpr engine::Vec2 tick[21] = {{},          {262, 293}, {439, 291}, {612, 291}, {785, 289},  {253, 182},
+                                     {430, 180},  {596, 179}, {767, 179}, {903, 455}, {1060, 477}, {439, 440},
+                                     {596, 438},  {41, 438},  {77, 540},  {257, 428}, {277, 527},  {941, 258},
                                      {1073, 255}, {771, 415}, {59, 306}};
-  for (int k = 1; k <= 20; ++k) rows.push_back(sprite("TapTick", k, "25_6_19_VKT_PA_RightTck.png").at(tick[k]).depth(6).hidden());
+  for (int k = 1; k <= 20; ++k) {
+    rows.push_back(sprite("TapTick", k, "25_6_19_VKT_PA_RightTck.png").at(tick[k]).depth(6).hidden());
+  }
   for (int s = 1; s <= 3; ++s) {
     rows.push_back(sprite("TapTick", 20 + s, "25_6_19_VKT_PA_RightTck.png").at(kHitBox[s]).depth(1).hidden());
   }
 }
 
 void addUnitTimers(std::vector<LayoutRow>& rows) {
-  constexpr engine::Vec2 bubble[10] = {{},         {380, 390}, {555, 390}, {-15, 430}, {20, 520},
+  constexpr engine::Vec2 bubble[10] = {{},         {380, 390}, {555, 390}, {-15, 430},  {20, 520},
                                        {155, 415}, {185, 505}, {900, 285}, {1045, 285}, {730, 380}};
   for (int k = 1; k <= 9; ++k) {
     rows.push_back(sprite("UnitBubble", k, "25_6_19_VKT_PA_FoodTimerBack.png").at(bubble[k]).depth(6).hidden());
     rows.push_back(node(NodeKind::RadialBar, "UnitTimer", k,
                         k == 9 ? "25_6_19_VKT_PA_FoodTimerPrgsE.png" : "25_6_19_VKT_PA_FoodTimerPrgs.png")
-                       .in("UnitBubble", k).centre().anchor(0.5f, 0.5f).percent(0));
+                       .in("UnitBubble", k)
+                       .centre()
+                       .anchor(0.5f, 0.5f)
+                       .percent(0));
     rows.push_back(sprite("UnitTimerFront", k, "25_6_19_VKT_PA_FoodTimerFrnt.png").in("UnitBubble", k).centre());
   }
 }

@@ -2,7 +2,7 @@
 // grill, momo steamer, frying pan and oven with two units each, one soup pot,
 // ten dishes; its art comes from the downloaded pack.
 #include "game/kitchen/ActionCodes.h"
-#include "game/kitchen/KitchenLayouts.h"
+#include "game/kitchen/KitchenTableBuilders.h"
 #include "game/kitchen/KitchenTables.h"
 #include "game/kitchen/TableParts.h"
 
@@ -49,10 +49,14 @@ WalkTables walkTables() {
 std::vector<UnitDef> units() {
   return {
       {},
-      {SK::STATION_GRILL, 1, ACT_GRILL_1, 1}, {SK::STATION_GRILL, 2, ACT_GRILL_2, 2},
-      {SK::STATION_MOMO, 1, ACT_MOMO_1, 3},   {SK::STATION_MOMO, 2, ACT_MOMO_2, 4},
-      {SK::STATION_FPAN, 1, ACT_FPAN_1, 5},   {SK::STATION_FPAN, 2, ACT_FPAN_2, 6},
-      {SK::STATION_OVEN, 1, ACT_OVEN_1, 7},   {SK::STATION_OVEN, 2, ACT_OVEN_2, 8},
+      {SK::STATION_GRILL, 1, ACT_GRILL_1, 1},
+      {SK::STATION_GRILL, 2, ACT_GRILL_2, 2},
+      {SK::STATION_MOMO, 1, ACT_MOMO_1, 3},
+      {SK::STATION_MOMO, 2, ACT_MOMO_2, 4},
+      {SK::STATION_FPAN, 1, ACT_FPAN_1, 5},
+      {SK::STATION_FPAN, 2, ACT_FPAN_2, 6},
+      {SK::STATION_OVEN, 1, ACT_OVEN_1, 7},
+      {SK::STATION_OVEN, 2, ACT_OVEN_2, 8},
       {SK::STATION_SOUP, 1, ACT_SOUP, 9},
   };
 }
@@ -93,9 +97,10 @@ std::vector<CodeTarget> codes() {
 }
 
 // One list, first hit wins: the units, the soup and the dustbin, then the
-// customers, then the food panels.
+// customers, then the food panels. The help button, tested before them,
+// takes the whole tap.
 std::vector<HitGroup> hitOrder() {
-  HitGroup all{{}, false, true};
+  HitGroup all{{}, false, true, true};
   for (ActionCode code = ACT_GRILL_1; code <= ACT_CUSTOMER_5; ++code) all.codes.push_back(code);
   for (ActionCode code = ACT_PICK_FOOD_1; code <= ACT_PICK_FOOD_10; ++code) all.codes.push_back(code);
   return {all};
@@ -139,13 +144,23 @@ std::vector<CookRow> soupRows() {
 
 std::vector<StationDef> stations() {
   const auto cooked = [](DishId d) { return StationFood{d, FS::STAGE_RAW, FS::STAGE_COOKED}; };
-  const UnitArt dishArt{"27_8_19_VKT_CP_Food%dUseAn1.png", {}, "27_8_19_VKT_CP_Food%dUseAn2.png",
-                        "27_8_19_VKT_CP_Food%dUseAn3.png"};
+  const UnitArt dishArt{
+      "27_8_19_VKT_CP_Food%dUseAn1.png", {}, "27_8_19_VKT_CP_Food%dUseAn2.png", "27_8_19_VKT_CP_Food%dUseAn3.png"};
   StationDef grill{SK::STATION_GRILL, "Gril", {1, 2}, {cooked(1), cooked(6)}, true, twoUnitRows(10.0f), dishArt, {}};
   StationDef momo{SK::STATION_MOMO, "Momo", {3, 4}, {cooked(2)}, true, twoUnitRows(10.5f), dishArt, {}};
-  StationDef fpan{SK::STATION_FPAN, "FPan", {5, 6}, {cooked(4), cooked(5), cooked(7)}, true, twoUnitRows(10.0f), dishArt,
-                  {{1, 4, {240, 420}}, {1, 5, {245, 425}}, {1, 7, {245, 435}},
-                   {2, 4, {275, 505}}, {2, 5, {285, 510}}, {2, 7, {280, 520}}}};
+  StationDef fpan{SK::STATION_FPAN,
+                  "FPan",
+                  {5, 6},
+                  {cooked(4), cooked(5), cooked(7)},
+                  true,
+                  twoUnitRows(10.0f),
+                  dishArt,
+                  {{1, 4, {240, 420}},
+                   {1, 5, {245, 425}},
+                   {1, 7, {245, 435}},
+                   {2, 4, {275, 505}},
+                   {2, 5, {285, 510}},
+                   {2, 7, {280, 520}}}};
   StationDef oven{SK::STATION_OVEN, "Oven", {7, 8}, {cooked(3)}, true, twoUnitRows(10.5f), dishArt, {}};
   StationDef soup{SK::STATION_SOUP, "Soup", {9}, {cooked(8)}, false, soupRows(), {}, {}};
   return {grill, momo, fpan, oven, soup};
@@ -210,8 +225,8 @@ KitchenTables buildSecondKitchenTables() {
   t.heroine = heroine();
   t.customers = customers();
   t.SoupTimes = soupTimes();
-  t.keys = {2, true, "ISFOODUNLOCKED%d%d", "ISTOOLUNLOCKED%d%d", "ALLTOTALFOODSERVED%d%d", "isFirstHint%d",
-            "FirstHintNo%d"};
+  t.keys = {
+      2, true, "ISFOODUNLOCKED%d%d", "ISTOOLUNLOCKED%d%d", "ALLTOTALFOODSERVED%d%d", "isFirstHint%d", "FirstHintNo%d"};
   t.assets = parts::sharedAssets();
   t.assets.fromPack = true;
   t.assets.thinkFood = "27_8_19_VKT_CP_ThinkFood_%d.png";

@@ -44,8 +44,8 @@ CookMode chooseCookMode(const StationDef& station, const CookFlags& flags) {
 
 const TeaTiming* teaTiming(const KitchenTables& tables, const CookFlags& flags) {
   const auto find = [&](CM m) {
-    const auto it = std::find_if(tables.TeaTimes.begin(), tables.TeaTimes.end(),
-                                 [&](const TeaTiming& t) { return t.mode == m; });
+    const auto it =
+        std::find_if(tables.TeaTimes.begin(), tables.TeaTimes.end(), [&](const TeaTiming& t) { return t.mode == m; });
     return it == tables.TeaTimes.end() ? nullptr : &*it;
   };
   return find(firstMode(flags, [&](CM m) { return find(m) != nullptr; }));

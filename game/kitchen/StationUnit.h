@@ -14,7 +14,7 @@
 namespace kitchen {
 
 // Shared timings of every cycle.
-inline constexpr float kTimerDelay = 0.5f;        // the bubble grows; then the timer starts
+inline constexpr float kTimerDelay = 0.5f;  // the bubble grows; then the timer starts
 inline constexpr float kBubbleScaleSeconds = 0.5f;
 inline constexpr int kReadyBlinkPulses = 17;
 inline constexpr float kReadyBlinkHalfPulse = 0.2f;  // to 0.9, then back to 1
@@ -35,9 +35,9 @@ struct CookTimeline {
   std::optional<float> burntAt = std::nullopt;
   float bubbleFullUntil = 0;  // the bubble is at full size from timerStart until here
   float bubbleGoneAt = 0;
-  float mark = 100;           // where the timer stands at the ready moment
+  float mark = 100;  // where the timer stands at the ready moment
   bool readyBlink = false;
-  float blinkEndsAt = 0;      // 0 without a blink
+  float blinkEndsAt = 0;  // 0 without a blink
   bool tutorialHint = false;
   float workFrameSeconds = 0;
 
@@ -100,7 +100,7 @@ struct VisitResult {
   VisitKind kind = VisitKind::Nothing;
   int hand = 0;  // the hand that received or gave the dish
   DishId dish = kNoDish;
-  FoodStage stage{};  // Took: the stage the dish came off at
+  FoodStage stage{};                      // Took: the stage the dish came off at
   CookMode mode = CookMode::COOK_NORMAL;  // Loaded: the cycle's mode
   CookTimeline timeline;                  // Loaded: the cycle to run
 };

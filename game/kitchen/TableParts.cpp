@@ -4,8 +4,8 @@ namespace kitchen::parts {
 
 HeroineTables heroineAnimations() {
   HeroineTables h;
-  h.GirlIdleAnims = {"Random_1", "Random_2", "Random_3", "Random_4", "Look_around",
-                     "Laugh",    "Look_around", "Mackup", "Idle_eb_happy"};
+  h.GirlIdleAnims = {"Random_1", "Random_2",    "Random_3", "Random_4",     "Look_around",
+                     "Laugh",    "Look_around", "Mackup",   "Idle_eb_happy"};
   h.idleByHands = {"Idle_eb_happy", "Plat_l_hand_idle_eb", "Plat_r_hand_idle_eb", "Plat_idle_eb"};
   h.runByHands = {"Plat_run_normal", "Plat_run_l_hand", "Plat_run_r_hand", "Plat_run_2_hand"};
   return h;

@@ -37,9 +37,10 @@ void TapLocks::unlock(ActionCode code) {
 }
 
 std::vector<ActionCode> tapTargets(const KitchenTables& tables, const UnlockState& unlocks, const TapLocks& locks,
-                                   const std::function<bool(ActionCode)>& isHit) {
+                                   const std::function<bool(ActionCode)>& isHit, bool helpTapped) {
   std::vector<ActionCode> taken;
   for (const HitGroup& group : tables.hitOrder) {
+    if (helpTapped && group.skippedAfterHelp) continue;
     bool took = false;
     for (ActionCode code : group.codes) {
       if (!isHit(code) || locks.isLocked(code) || !passesGate(tables, code, unlocks)) continue;

@@ -36,8 +36,9 @@ class TapLocks {
 // next one is tried. Each kitchen's hit groups decide whether one or every
 // hit target of a group is taken and whether the test ends there. A taken
 // tea-machine code may brew instead of queueing; the caller decides.
+// `helpTapped`: the same touch has just opened the help sheet.
 std::vector<ActionCode> tapTargets(const KitchenTables& tables, const UnlockState& unlocks, const TapLocks& locks,
-                                   const std::function<bool(ActionCode)>& isHit);
+                                   const std::function<bool(ActionCode)>& isHit, bool helpTapped = false);
 
 // First in, first out; the front code is the one running.
 class ActionQueue {

@@ -44,7 +44,8 @@ int stopPointAt(const WalkTables& walk, engine::Vec2 girlPos) {
 }
 
 const GoalRule* goalRule(const WalkTables& walk, int point) {
-  const auto it = std::find_if(walk.goals.begin(), walk.goals.end(), [&](const GoalRule& g) { return g.point == point; });
+  const auto it =
+      std::find_if(walk.goals.begin(), walk.goals.end(), [&](const GoalRule& g) { return g.point == point; });
   return it == walk.goals.end() ? nullptr : &*it;
 }
 

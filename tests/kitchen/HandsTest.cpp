@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "game/kitchen/HeroineHands.h"
 #include "KitchenTestSupport.h"
+#include "game/kitchen/HeroineHands.h"
 
 using namespace kitchen;
 using namespace kitchen::test;
@@ -102,11 +102,20 @@ TEST(Dustbin, ThrowsTheOnlyItemOrTheWorseOfTwo) {
     int thrown;
   };
   const Case cases[] = {
-      {std::nullopt, std::nullopt, 0}, {RAW, std::nullopt, 1},   {std::nullopt, BURNT, 2},
-      {COOKED, RAW, 2},                {RAW, COOKED, 1},         {BURNT, RAW, 1},
-      {CHOPPED, BURNT, 1},             {RAW, RAW, 1},            {RAW, BURNT, 2},
-      {COOKED, BURNT, 2},              {COOKED, COOKED, 1},      {BURNT, BURNT, 1},
-      {RAW, CHOPPED, 1},               {CHOPPED, RAW, 1},
+      {std::nullopt, std::nullopt, 0},
+      {RAW, std::nullopt, 1},
+      {std::nullopt, BURNT, 2},
+      {COOKED, RAW, 2},
+      {RAW, COOKED, 1},
+      {BURNT, RAW, 1},
+      {CHOPPED, BURNT, 1},
+      {RAW, RAW, 1},
+      {RAW, BURNT, 2},
+      {COOKED, BURNT, 2},
+      {COOKED, COOKED, 1},
+      {BURNT, BURNT, 1},
+      {RAW, CHOPPED, 1},
+      {CHOPPED, RAW, 1},
   };
   for (const Case& c : cases) {
     HeroineHands h;

@@ -3,9 +3,9 @@
 // hand, and dishes that pass through two stations.
 #include <gtest/gtest.h>
 
+#include "KitchenTestSupport.h"
 #include "game/kitchen/Prices.h"
 #include "game/kitchen/StationUnit.h"
-#include "KitchenTestSupport.h"
 
 using namespace kitchen;
 using namespace kitchen::test;

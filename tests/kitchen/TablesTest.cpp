@@ -6,12 +6,12 @@
 #include <set>
 #include <tuple>
 
+#include "KitchenTestSupport.h"
 #include "game/kitchen/ActionCodes.h"
 #include "game/kitchen/KitchenKeys.h"
 #include "game/kitchen/NamePattern.h"
 #include "game/kitchen/Prices.h"
 #include "game/kitchen/StationUnit.h"
-#include "KitchenTestSupport.h"
 
 using namespace kitchen;
 using namespace kitchen::test;
@@ -114,10 +114,9 @@ TEST(Prices, ByDishAndBand) {
     float patience;
     int coins;
   };
-  const Case cases[] = {{&first(), 4, 61, 28},  {&first(), 4, 60, 23},  {&first(), 4, 30, 18},
-                        {&first(), 13, 90, 8},  {&first(), 13, 10, 6},  {&first(), 7, 45, 18},
-                        {&second(), 1, 80, 15}, {&second(), 1, 50, 10}, {&second(), 1, 20, 5},
-                        {&second(), 10, 99, 5}, {&second(), 3, 31, 8},  {&second(), 8, 5, 5}};
+  const Case cases[] = {{&first(), 4, 61, 28}, {&first(), 4, 60, 23},  {&first(), 4, 30, 18},  {&first(), 13, 90, 8},
+                        {&first(), 13, 10, 6}, {&first(), 7, 45, 18},  {&second(), 1, 80, 15}, {&second(), 1, 50, 10},
+                        {&second(), 1, 20, 5}, {&second(), 10, 99, 5}, {&second(), 3, 31, 8},  {&second(), 8, 5, 5}};
   for (const Case& c : cases) {
     EXPECT_EQ(GetPrice(*c.t, c.dish, patienceBand(c.patience)), c.coins) << c.t->name << " dish " << c.dish;
   }

@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "KitchenTestSupport.h"
 #include "game/kitchen/ActionCodes.h"
 #include "game/kitchen/TapRules.h"
-#include "KitchenTestSupport.h"
 
 using namespace kitchen;
 using namespace kitchen::test;
@@ -59,12 +59,9 @@ TEST(FoodGates, PanelsTrayTeaAndSoupNeedTheirDish) {
     ActionCode code;
     int dish;
   };
-  const Case cases[] = {{&first(), pa::ACT_PICK_FOOD_5, 5},
-                        {&first(), pa::ACT_PICK_FOOD_12, 12},
-                        {&first(), pa::ACT_PICK_BUTTERMILK, 13},
-                        {&first(), pa::ACT_PICK_TEA, 14},
-                        {&second(), cp::ACT_PICK_FOOD_10, 10},
-                        {&second(), cp::ACT_SOUP, 8}};
+  const Case cases[] = {{&first(), pa::ACT_PICK_FOOD_5, 5},      {&first(), pa::ACT_PICK_FOOD_12, 12},
+                        {&first(), pa::ACT_PICK_BUTTERMILK, 13}, {&first(), pa::ACT_PICK_TEA, 14},
+                        {&second(), cp::ACT_PICK_FOOD_10, 10},   {&second(), cp::ACT_SOUP, 8}};
   for (const Case& c : cases) {
     UnlockState u;
     EXPECT_FALSE(passesGate(*c.t, c.code, u));
@@ -137,6 +134,19 @@ TEST(SecondKitchenHits, TheFirstTargetInOrderTakesTheTap) {
   noSoup.setFoodUnlocked(8, false);
   EXPECT_EQ(tap(second(), noSoup, locks, {cp::ACT_SOUP, cp::ACT_PICK_FOOD_9}),
             (std::vector<ActionCode>{cp::ACT_PICK_FOOD_9}));
+}
+
+TEST(HelpButton, TheFirstKitchenGoesOnWithThePanelsTheSecondStops) {
+  TapLocks firstLocks(first());
+  const std::set<ActionCode> firstHit{pa::ACT_STOVE_1, pa::ACT_PICK_FOOD_2, pa::ACT_DUSTBIN};
+  EXPECT_EQ(tapTargets(
+                first(), allUnlocked(), firstLocks, [&](ActionCode c) { return firstHit.count(c) > 0; }, true),
+            (std::vector<ActionCode>{pa::ACT_PICK_FOOD_2, pa::ACT_DUSTBIN}));
+  TapLocks secondLocks(second());
+  const std::set<ActionCode> secondHit{cp::ACT_GRILL_1, cp::ACT_PICK_FOOD_2};
+  EXPECT_TRUE(tapTargets(
+                  second(), allUnlocked(), secondLocks, [&](ActionCode c) { return secondHit.count(c) > 0; }, true)
+                  .empty());
 }
 
 TEST(ActionQueue, StartsOnAnEmptyQueueAndAdvancesInTapOrder) {

@@ -2,14 +2,13 @@
 // mirroring, depths and where GirlPos stands during a walk.
 #include <gtest/gtest.h>
 
-#include "game/kitchen/Walking.h"
 #include "KitchenTestSupport.h"
+#include "game/kitchen/Walking.h"
 
 using namespace kitchen;
 using namespace kitchen::test;
 
 namespace {
-
 
 engine::Vec2 point(const KitchenTables& t, int i) { return t.walk.WayPoint[static_cast<std::size_t>(i)]; }
 
