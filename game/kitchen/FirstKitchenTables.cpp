@@ -87,21 +87,14 @@ WalkTables walkTables() {
 }
 
 // Unit index = UnitSlot: Stove 1-2, Mixture 3-4, DeepFry 5-6, Tandoor 7-8,
-// ChopB 9-10 (the tea machine has slot 12, no unit has 11).
+// ChopB 9-10, codes 15..24 (the tea machine has slot 12, no unit has 11).
 std::vector<UnitDef> units() {
-  return {
-      {},
-      {SK::STATION_STOVE, 1, ACT_STOVE_1, 1},
-      {SK::STATION_STOVE, 2, ACT_STOVE_2, 2},
-      {SK::STATION_MIXTURE, 1, ACT_MIXTURE_1, 3},
-      {SK::STATION_MIXTURE, 2, ACT_MIXTURE_2, 4},
-      {SK::STATION_DEEPFRY, 1, ACT_DEEPFRY_1, 5},
-      {SK::STATION_DEEPFRY, 2, ACT_DEEPFRY_2, 6},
-      {SK::STATION_TANDOOR, 1, ACT_TANDOOR_1, 7},
-      {SK::STATION_TANDOOR, 2, ACT_TANDOOR_2, 8},
-      {SK::STATION_CHOPB, 1, ACT_CHOPB_1, 9},
-      {SK::STATION_CHOPB, 2, ACT_CHOPB_2, 10},
-  };
+  return parts::unitRows({{SK::STATION_STOVE, 2},
+                          {SK::STATION_MIXTURE, 2},
+                          {SK::STATION_DEEPFRY, 2},
+                          {SK::STATION_TANDOOR, 2},
+                          {SK::STATION_CHOPB, 2}},
+                         ACT_STOVE_1);
 }
 
 std::vector<CodeTarget> codes() {

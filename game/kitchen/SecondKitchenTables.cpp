@@ -47,18 +47,12 @@ WalkTables walkTables() {
 // Unit index k: 1-2 grill, 3-4 momo steamer, 5-6 frying pan, 7-8 oven,
 // 9 soup pot; its code is 10 + k and its timer bubble is k.
 std::vector<UnitDef> units() {
-  return {
-      {},
-      {SK::STATION_GRILL, 1, ACT_GRILL_1, 1},
-      {SK::STATION_GRILL, 2, ACT_GRILL_2, 2},
-      {SK::STATION_MOMO, 1, ACT_MOMO_1, 3},
-      {SK::STATION_MOMO, 2, ACT_MOMO_2, 4},
-      {SK::STATION_FPAN, 1, ACT_FPAN_1, 5},
-      {SK::STATION_FPAN, 2, ACT_FPAN_2, 6},
-      {SK::STATION_OVEN, 1, ACT_OVEN_1, 7},
-      {SK::STATION_OVEN, 2, ACT_OVEN_2, 8},
-      {SK::STATION_SOUP, 1, ACT_SOUP, 9},
-  };
+  return parts::unitRows({{SK::STATION_GRILL, 2},
+                          {SK::STATION_MOMO, 2},
+                          {SK::STATION_FPAN, 2},
+                          {SK::STATION_OVEN, 2},
+                          {SK::STATION_SOUP, 1}},
+                         ACT_GRILL_1);
 }
 
 std::vector<CodeTarget> codes() {

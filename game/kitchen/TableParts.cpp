@@ -44,6 +44,18 @@ std::vector<std::array<int, 4>> priceRows(std::initializer_list<std::array<int, 
   return table;
 }
 
+std::vector<UnitDef> unitRows(std::initializer_list<StationUnits> stations, ActionCode firstCode) {
+  std::vector<UnitDef> units{UnitDef{}};
+  ActionCode code = firstCode;
+  for (const StationUnits& s : stations) {
+    for (int u = 1; u <= s.units; ++u) {
+      const int index = static_cast<int>(units.size());
+      units.push_back({s.station, u, code++, index});
+    }
+  }
+  return units;
+}
+
 std::vector<FoodStage> serveStages(int lastCooked, int dishCount) {
   std::vector<FoodStage> v(static_cast<std::size_t>(dishCount) + 1, FoodStage::STAGE_RAW);
   for (int d = 1; d <= lastCooked; ++d) v[static_cast<std::size_t>(d)] = FoodStage::STAGE_COOKED;

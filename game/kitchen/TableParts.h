@@ -27,6 +27,15 @@ std::vector<DishId> dishRange(DishId first, DishId last);
 // A price row per dish: {high, mid, low}.
 std::vector<std::array<int, 4>> priceRows(std::initializer_list<std::array<int, 3>> rows);
 
+// The units, numbered on from 1 station after station, each station's
+// units in turn; codes count on from `firstCode` and each unit's timer
+// bubble is its own number.
+struct StationUnits {
+  StationKind station;
+  int units;
+};
+std::vector<UnitDef> unitRows(std::initializer_list<StationUnits> stations, ActionCode firstCode);
+
 // ServeStage: cooked for dishes 1..lastCooked, raw up to dishCount.
 std::vector<FoodStage> serveStages(int lastCooked, int dishCount);
 

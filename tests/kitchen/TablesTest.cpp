@@ -66,12 +66,34 @@ TEST(Tables, UnitsCodesAndStationsPointAtEachOther) {
   }
 }
 
-TEST(Tables, FirstKitchenUnitSlots) {
-  constexpr int slot[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  for (int u = 1; u <= 10; ++u) EXPECT_EQ(first().unit(u)->UnitSlot, slot[u]);
-  EXPECT_EQ(first().unit(3)->station, StationKind::STATION_MIXTURE);
-  EXPECT_EQ(first().unit(9)->station, StationKind::STATION_CHOPB);
-  EXPECT_EQ(second().unit(9)->station, StationKind::STATION_SOUP);
+TEST(Tables, UnitsCodesAndSlotsOfBothKitchens) {
+  struct Case {
+    const KitchenTables* t;
+    int unit;
+    StationKind station;
+    int unitOfStation;
+    ActionCode code;
+    int slot;
+  };
+  const Case cases[] = {
+      {&first(), 1, StationKind::STATION_STOVE, 1, pa::ACT_STOVE_1, 1},
+      {&first(), 3, StationKind::STATION_MIXTURE, 1, pa::ACT_MIXTURE_1, 3},
+      {&first(), 6, StationKind::STATION_DEEPFRY, 2, pa::ACT_DEEPFRY_2, 6},
+      {&first(), 10, StationKind::STATION_CHOPB, 2, pa::ACT_CHOPB_2, 10},
+      {&second(), 2, StationKind::STATION_GRILL, 2, cp::ACT_GRILL_2, 2},
+      {&second(), 7, StationKind::STATION_OVEN, 1, cp::ACT_OVEN_1, 7},
+      {&second(), 9, StationKind::STATION_SOUP, 1, cp::ACT_SOUP, 9},
+  };
+  for (const Case& c : cases) {
+    const UnitDef& u = *c.t->unit(c.unit);
+    EXPECT_EQ(u.station, c.station) << c.t->name << " unit " << c.unit;
+    EXPECT_EQ(u.unit, c.unitOfStation) << c.t->name << " unit " << c.unit;
+    EXPECT_EQ(u.code, c.code) << c.t->name << " unit " << c.unit;
+    EXPECT_EQ(u.UnitSlot, c.slot) << c.t->name << " unit " << c.unit;
+  }
+  EXPECT_EQ(first().units.size(), 11u);
+  EXPECT_EQ(second().units.size(), 10u);
+  EXPECT_EQ(first().unit(11), nullptr);
 }
 
 TEST(Tables, StationFoodsInTheirOrder) {
