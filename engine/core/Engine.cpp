@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdio>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ Engine::~Engine() {
   director_.reset();
   scheduler_.reset();
   ReleasePool::shared().drain();
+  components_.clear();  // after the nodes, which may still hold cached data
   gEngine = nullptr;
 }
 
@@ -43,6 +45,14 @@ std::optional<Size> Engine::pictureSize(const std::string& file) {
   std::optional<Size> size = pictureSizer_ ? pictureSizer_(file) : std::nullopt;
   if (!size) reportMissingAsset(file);
   return size;
+}
+
+std::optional<std::string> Engine::resolveAsset(const std::string& name) const {
+  if (name.empty()) return std::nullopt;
+  if (assetResolver_) return assetResolver_(name);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(name, ec)) return name;
+  return std::nullopt;
 }
 
 void Engine::reportMissingAsset(const std::string& name) {

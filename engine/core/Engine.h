@@ -3,10 +3,12 @@
 // the scheduler, the input dispatcher and the services. Game code reaches it
 // through Engine::get().
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -42,6 +44,21 @@ class Engine {
   void setPictureSizer(PictureSizer sizer) { pictureSizer_ = std::move(sizer); }
   std::optional<Size> pictureSize(const std::string& file);
 
+  // Asset names to full paths. Without a resolver only a name that is
+  // itself an existing file path is found.
+  using AssetResolver = std::function<std::optional<std::string>(const std::string&)>;
+  void setAssetResolver(AssetResolver resolver) { assetResolver_ = std::move(resolver); }
+  std::optional<std::string> resolveAsset(const std::string& name) const;
+
+  // One object of type T per engine (caches of the content nodes and the
+  // like), made on first use and destroyed with the engine, after every node.
+  template <class T>
+  T& component() {
+    auto& slot = components_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   // Each missing asset is reported once per name.
   void reportMissingAsset(const std::string& name);
   const std::set<std::string>& missingAssets() const { return missing_; }
@@ -54,6 +71,8 @@ class Engine {
   std::unique_ptr<Director> director_;
   std::unique_ptr<InputDispatcher> input_;
   PictureSizer pictureSizer_;
+  AssetResolver assetResolver_;
+  std::map<std::type_index, std::shared_ptr<void>> components_;
   std::set<std::string> missing_;
   std::function<void()> postedRunner_;
 };
