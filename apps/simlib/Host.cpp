@@ -6,6 +6,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/content/AssetPaths.h"
+#include "engine/content/ContentSetup.h"
+#include "simlib/ContentDescribers.h"
 #include "simlib/DemoScene.h"
 
 namespace sim {
@@ -40,6 +43,8 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
   if (!dataDir_.empty() && dataDir_.back() != '/') dataDir_ += '/';
 
   engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed});
+  if (!options_.assetsDir.empty()) engine::installContent(*engine_, engine::AssetPaths({options_.assetsDir}));
+  addContentDescribers(dump_);
   startup_ = [this] { engine_->director().runWithScene(DemoScene::createScene()); };
   setAppHooks({}, {});
   runner_.setStarter([this] { if (startup_) startup_(); });
