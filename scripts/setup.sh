@@ -9,7 +9,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # engine libraries
   libsqlite3-dev libpugixml-dev nlohmann-json3-dev libzip-dev
-  libcurl4-openssl-dev libpng-dev libfreetype-dev
+  libcurl4-openssl-dev libssl-dev libpng-dev libfreetype-dev
   libsdl2-dev libsdl2-mixer-dev
   # JNI bridge tests
   default-jdk-headless

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/content/AssetPaths.h"
 #include "engine/content/ContentSetup.h"
 #include "simlib/ContentDescribers.h"
 #include "simlib/DemoScene.h"
+#include "simlib/ServiceCommands.h"
 
 namespace sim {
 
@@ -42,13 +42,20 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
   }
   if (!dataDir_.empty() && dataDir_.back() != '/') dataDir_ += '/';
 
-  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed});
-  if (!options_.assetsDir.empty()) engine::installContent(*engine_, engine::AssetPaths({options_.assetsDir}));
+  engine_ = std::make_unique<engine::Engine>(
+      engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed, .echoLog = true});
+  engine_->files().setWritablePath(dataDir_);
+  if (!options_.assetsDir.empty()) engine_->files().setSearchPaths({options_.assetsDir});
+  engine_->openStoreInWritableDirectory();
+  engine::CalendarTime start;
+  if (!options_.clock.empty() && parseCalendarTime(options_.clock, start)) engine_->clock().set(start);
+  engine::installPictureSizer(*engine_);
   addContentDescribers(dump_);
   startup_ = [this] { engine_->director().runWithScene(DemoScene::createScene()); };
   setAppHooks({}, {});
   runner_.setStarter([this] { if (startup_) startup_(); });
   addCoreCommands();
+  addServiceCommands(*this);
 }
 
 Host::~Host() {

@@ -14,10 +14,11 @@ namespace sim {
 
 struct HostOptions {
   unsigned seed = 1;
-  std::string dataDir;    // writable directory; empty: a fresh temporary one
-  std::string assetsDir;  // asset search path
+  std::string dataDir = {};    // writable directory; empty: a fresh temporary one
+  std::string assetsDir = {};  // asset search path
   engine::Size frameSize = engine::kDesignSize;
-  std::string scene;      // a registered scene to open instead of the game
+  std::string scene = {};      // a registered scene to open instead of the game
+  std::string clock = {};      // "YYYY-MM-DD HH:MM:SS": the local clock starts there
 };
 
 // Parses "1280x720".

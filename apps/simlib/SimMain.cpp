@@ -6,13 +6,14 @@
 #include <string>
 
 #include "simlib/Host.h"
+#include "simlib/ServiceCommands.h"
 
 namespace sim {
 
 namespace {
 void usage(std::ostream& out) {
   out << "usage: quillbarrow-sim [--script FILE] [--seed N] [--data-dir DIR] [--assets DIR] [--frame-size WxH]\n"
-         "                       [--demo]\n"
+         "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--demo]\n"
          "Reads the script from FILE, or from standard input without --script.\n";
 }
 }  // namespace
@@ -33,6 +34,10 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
     if (arg == "--data-dir" && value(options.dataDir)) continue;
     if (arg == "--assets" && value(options.assetsDir)) continue;
     if (arg == "--scene" && value(options.scene)) continue;
+    if (arg == "--clock" && value(v)) {
+      engine::CalendarTime t;
+      if (parseCalendarTime(v, t)) { options.clock = v; continue; }
+    }
     if (arg == "--seed" && value(v)) {
       double seed = 0;
       if (ScriptRunner::parseNumber(v, seed) && seed >= 0) { options.seed = unsigned(seed); continue; }

@@ -1,17 +1,25 @@
 #pragma once
-// Wiring the content nodes into an engine: where assets are found and where
-// sprites take their sizes from.
+// Wiring the content nodes into an engine, and how they find their files:
+// through the engine's FileUtils search paths (absolute names as they
+// stand).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace engine {
 
-class AssetPaths;
 class Engine;
 
-// Makes the engine resolve asset names against `paths` and take sprite sizes
-// from the PNG files found there.
-void installContent(Engine& engine, const AssetPaths& paths);
-
-// Only the picture sizes, for a host whose own file service already
-// resolves asset names (Engine::setAssetResolver).
+// Sprites take their sizes from the PNG files found by the engine's files.
 void installPictureSizer(Engine& engine);
+
+// Sets the asset search paths and installs the picture sizer; the font map
+// is read again from the new folders.
+void installContent(Engine& engine, std::vector<std::string> assetFolders);
+
+// Full path of an asset that is a regular file, or nothing; asks only,
+// reports nothing.
+std::optional<std::string> findAssetFile(std::string_view name);
 
 }  // namespace engine

@@ -4,9 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
-
+#include "engine/content/ContentSetup.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -30,16 +28,8 @@ FontLibrary::~FontLibrary() {
 const FontMap& FontLibrary::map() {
   if (map_) return *map_;
   Engine& engine = Engine::get();
-  std::string text;
-  if (const std::optional<std::string> path = engine.resolveAsset(kMapFile)) {
-    std::ifstream in(*path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-  } else {
-    engine.reportMissingAsset(kMapFile);
-  }
-  map_ = FontMap::parse(text);
+  // readText reports a missing map; the labels then use the default fonts.
+  map_ = FontMap::parse(engine.files().readText(kMapFile).value_or(""));
   return *map_;
 }
 
@@ -56,7 +46,7 @@ std::optional<FontMapEntry> FontLibrary::entryFor(const std::string& fontName, b
   if (const FontMapEntry* e = systemFont ? fonts.system(fontName) : fonts.file(fontName)) return *e;
   if (!systemFont) {
     Engine& engine = Engine::get();
-    if (const std::optional<std::string> path = engine.resolveAsset(fontName))
+    if (const std::optional<std::string> path = findAssetFile(fontName))
       return FontMapEntry{fontName, {*path, 0}, std::nullopt};
     engine.reportMissingAsset(fontName);
   }

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <ostream>
 
-#include "engine/content/ContentPlistReader.h"
+#include "engine/content/ContentSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scheduler.h"
 
@@ -48,9 +48,8 @@ void ParticleSystem::load(const std::string& plistFile) {
   file_ = plistFile;
   random_.seed(seedFromName(plistFile));
   Engine& engine = Engine::get();
-  const std::optional<std::string> path = engine.resolveAsset(plistFile);
-  const PlistValue plist = path ? ContentPlistReader::readFile(*path) : PlistValue{};
-  if (!plist.isDict()) {
+  const PlistValue plist = engine.files().readPlist(plistFile);
+  if (!plist.isDict()) {  // missing, damaged or not a particle file
     engine.reportMissingAsset(plistFile);
     return;
   }
@@ -61,7 +60,7 @@ void ParticleSystem::load(const std::string& plistFile) {
   // A texture named beside its file wins over one of the same name elsewhere.
   const std::string folder = std::filesystem::path(plistFile).parent_path().string();
   const std::string beside = folder.empty() ? config_.textureFile : folder + "/" + config_.textureFile;
-  setTexture(engine.resolveAsset(beside) ? beside : config_.textureFile);
+  setTexture(findAssetFile(beside) ? beside : config_.textureFile);
 }
 
 void ParticleSystem::setTexture(const std::string& pictureFile) {

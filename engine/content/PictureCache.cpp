@@ -1,14 +1,14 @@
 #include "engine/content/PictureCache.h"
 
+#include "engine/content/ContentSetup.h"
 #include "engine/content/PngCodec.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 std::optional<Size> PictureCache::size(const std::string& name) {
-  const std::optional<std::string> path = Engine::get().resolveAsset(name);
+  const std::optional<std::string> path = findAssetFile(name);
   if (!path) return std::nullopt;
   std::error_code ec;
   const auto fileSize = fs::file_size(*path, ec);
@@ -28,7 +28,7 @@ std::optional<Size> PictureCache::size(const std::string& name) {
 }
 
 std::optional<RgbaImage> PictureCache::pixels(const std::string& name) {
-  const std::optional<std::string> path = Engine::get().resolveAsset(name);
+  const std::optional<std::string> path = findAssetFile(name);
   if (!path) return std::nullopt;
   return readPng(*path);
 }

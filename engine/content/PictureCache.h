@@ -1,6 +1,6 @@
 #pragma once
 // Sizes of the pictures named by sprites, read from the PNG files found
-// through the engine's asset resolver, and their pixels for a renderer.
+// through the engine's asset search paths, and their pixels for a renderer.
 //
 // A picture counts as present only when its file decodes to the end: a
 // damaged PNG is treated as missing. Sizes are remembered per file and

@@ -2,16 +2,24 @@
 
 #include <cassert>
 #include <cstdio>
-#include <filesystem>
+
+#include "engine/services/AudioRecorder.h"
+#include "engine/services/MemoryStore.h"
+#include "engine/services/SqliteStore.h"
 
 namespace engine {
 namespace {
 Engine* gEngine = nullptr;
 }
 
-Engine::Engine(EngineOptions options) {
+Engine::Engine(EngineOptions options)
+    : log_(options.echoLog), random_(options.seed) {
   assert(!gEngine && "one engine at a time");
   gEngine = this;
+  files_ = std::make_unique<FileUtils>(log_);
+  store_ = std::make_unique<MemoryStore>();
+  audio_ = std::make_unique<AudioRecorder>();
+  postedRunner_ = [this] { mainQueue_.drain(); };
   scheduler_ = std::make_unique<Scheduler>();
   director_ = std::make_unique<Director>(*scheduler_, [this] { if (postedRunner_) postedRunner_(); });
   director_->setFrameSize(options.frameSize);
@@ -27,8 +35,22 @@ Engine::~Engine() {
   director_.reset();
   scheduler_.reset();
   ReleasePool::shared().drain();
+  if (store_) store_->flush();
   components_.clear();  // after the nodes, which may still hold cached data
   gEngine = nullptr;
+}
+
+void Engine::setStore(std::unique_ptr<KeyValueStore> store) {
+  if (store_) store_->flush();
+  store_ = store ? std::move(store) : std::make_unique<MemoryStore>();
+}
+
+void Engine::openStoreInWritableDirectory() {
+  setStore(std::make_unique<SqliteStore>(files_->writablePath(), log_));
+}
+
+void Engine::setAudio(std::unique_ptr<AudioEngine> audio) {
+  audio_ = audio ? std::move(audio) : std::make_unique<AudioRecorder>();
 }
 
 Engine& Engine::get() {
@@ -47,16 +69,5 @@ std::optional<Size> Engine::pictureSize(const std::string& file) {
   return size;
 }
 
-std::optional<std::string> Engine::resolveAsset(const std::string& name) const {
-  if (name.empty()) return std::nullopt;
-  if (assetResolver_) return assetResolver_(name);
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(name, ec)) return name;
-  return std::nullopt;
-}
-
-void Engine::reportMissingAsset(const std::string& name) {
-  if (missing_.insert(name).second) std::fprintf(stderr, "engine: missing asset \"%s\"\n", name.c_str());
-}
 
 }  // namespace engine

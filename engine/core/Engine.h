@@ -14,14 +14,30 @@
 #include "engine/core/Director.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scheduler.h"
+#include "engine/services/AssetLog.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/KeyValueStore.h"
+#include "engine/services/LocalClock.h"
+#include "engine/services/MainThreadQueue.h"
+#include "engine/services/Random.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scheduler.h"
+#include "engine/services/AssetLog.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/KeyValueStore.h"
+#include "engine/services/LocalClock.h"
+#include "engine/services/MainThreadQueue.h"
+#include "engine/services/Random.h"
 
 namespace engine {
 
 struct EngineOptions {
   Size frameSize = kDesignSize;
   unsigned seed = 1;
+  // Echo log lines (missing assets included) to standard error.
+  bool echoLog = true;
 };
 
 class Engine {
@@ -39,16 +55,24 @@ class Engine {
   Scheduler& scheduler() { return *scheduler_; }
   InputDispatcher& input() { return *input_; }
 
+  // Services. Until a host says otherwise: an in-memory store, a recorder
+  // for audio, the real local clock.
+  AssetLog& log() { return log_; }
+  FileUtils& files() { return *files_; }
+  KeyValueStore& store() { return *store_; }
+  void setStore(std::unique_ptr<KeyValueStore> store);
+  // Opens the durable store in the writable directory.
+  void openStoreInWritableDirectory();
+  AudioEngine& audio() { return *audio_; }
+  void setAudio(std::unique_ptr<AudioEngine> audio);
+  Random& random() { return random_; }
+  LocalClock& clock() { return clock_; }
+  MainThreadQueue& mainQueue() { return mainQueue_; }
+
   // Pictures: the size of a named picture, or nothing when it is missing.
   using PictureSizer = std::function<std::optional<Size>(const std::string&)>;
   void setPictureSizer(PictureSizer sizer) { pictureSizer_ = std::move(sizer); }
   std::optional<Size> pictureSize(const std::string& file);
-
-  // Asset names to full paths. Without a resolver only a name that is
-  // itself an existing file path is found.
-  using AssetResolver = std::function<std::optional<std::string>(const std::string&)>;
-  void setAssetResolver(AssetResolver resolver) { assetResolver_ = std::move(resolver); }
-  std::optional<std::string> resolveAsset(const std::string& name) const;
 
   // One object of type T per engine (caches of the content nodes and the
   // like), made on first use and destroyed with the engine, after every node.
@@ -60,20 +84,25 @@ class Engine {
   }
 
   // Each missing asset is reported once per name.
-  void reportMissingAsset(const std::string& name);
-  const std::set<std::string>& missingAssets() const { return missing_; }
+  void reportMissingAsset(const std::string& name) { log_.reportMissingAsset(name); }
+  std::vector<std::string> missingAssets() const { return log_.missingAssets(); }
 
-  // Step 2 of the frame: whatever runs functions posted to the main thread.
+  // Step 2 of the frame runs the main-thread queue; a test may replace it.
   void setPostedFunctionRunner(std::function<void()> runner) { postedRunner_ = std::move(runner); }
 
  private:
+  AssetLog log_;
+  std::unique_ptr<FileUtils> files_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<AudioEngine> audio_;
+  Random random_;
+  LocalClock clock_;
+  MainThreadQueue mainQueue_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Director> director_;
   std::unique_ptr<InputDispatcher> input_;
   PictureSizer pictureSizer_;
-  AssetResolver assetResolver_;
   std::map<std::type_index, std::shared_ptr<void>> components_;
-  std::set<std::string> missing_;
   std::function<void()> postedRunner_;
 };
 

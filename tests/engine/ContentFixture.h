@@ -9,7 +9,6 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "engine/content/AssetPaths.h"
 #include "engine/content/ContentSetup.h"
 #include "engine/content/PngCodec.h"
 
@@ -19,7 +18,7 @@ class ContentTest : public EngineTest {
     std::string pattern = (std::filesystem::temp_directory_path() / "qb-content-XXXXXX").string();
     if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no temporary directory";
     root_ = pattern;
-    engine::installContent(*engine_, engine::AssetPaths({root_}));
+    engine::installContent(*engine_, {root_.string()});
   }
   ~ContentTest() override {
     engine_.reset();
@@ -46,7 +45,7 @@ class ContentTest : public EngineTest {
     ASSERT_TRUE(engine::writePng(pathOf(name), image));
   }
 
-  bool reportedMissing(const std::string& name) const { return engine_->missingAssets().count(name) == 1; }
+  bool reportedMissing(const std::string& name) const { return engine_->log().wasReportedMissing(name); }
 
   std::filesystem::path root_;
 };

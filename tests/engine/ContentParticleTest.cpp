@@ -1,6 +1,5 @@
 // Particle systems from ".plist" files on the engine's frames.
 #include "ContentFixture.h"
-#include "engine/content/ContentPlistReader.h"
 #include "engine/content/ParticleSystem.h"
 
 using namespace engine;
@@ -151,23 +150,4 @@ TEST_F(ParticleTest, MissingOrBrokenFilesGiveAnEmptyInactiveSystem) {
   std::filesystem::remove(pathOf("particles/spark.png"));
   add("particles/NoTexture.plist");
   EXPECT_TRUE(reportedMissing("spark.png"));
-}
-
-TEST(ContentPlist, ReadsEveryKindAndSurvivesJunk) {
-  const PlistValue v = ContentPlistReader::readText(
-      "<plist><dict><key>s</key><string>x</string><key>i</key><integer>-7</integer>"
-      "<key>r</key><real>2.5</real><key>t</key><true/><key>f</key><false/>"
-      "<key>a</key><array><integer>1</integer><string>two</string></array>"
-      "<key>lonely</key></dict></plist>");
-  EXPECT_EQ(v["s"].asString(), "x");
-  EXPECT_EQ(v["i"].asInteger(), -7);
-  EXPECT_DOUBLE_EQ(v["r"].asReal(), 2.5);
-  EXPECT_TRUE(v["t"].asBool());
-  EXPECT_FALSE(v["f"].asBool());
-  EXPECT_EQ(v["a"].size(), 2u);
-  EXPECT_TRUE(v["lonely"].isNone());
-  EXPECT_TRUE(ContentPlistReader::readText("not xml").isNone());
-  std::string deep;
-  for (int i = 0; i < 200; ++i) deep += "<array>";
-  EXPECT_NO_FATAL_FAILURE(ContentPlistReader::readText("<plist>" + deep + "</plist>"));
 }

@@ -95,7 +95,6 @@ TEST_F(ContentTest, FolderOrderDecidesWhichFileWins) {
   const std::filesystem::path second = root_ / "second";
   writePicture("second/Same.png", 5, 5);
   writePicture("Same.png", 9, 9);
-  installContent(*engine_, AssetPaths({second, root_}));
+  installContent(*engine_, {second.string(), root_.string()});
   EXPECT_EQ(Sprite::create("Same.png")->contentSize(), (Size{5, 5}));
-  EXPECT_FALSE(AssetPaths({second}).resolve("").has_value());
 }

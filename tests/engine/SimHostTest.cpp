@@ -94,3 +94,64 @@ TEST(SimHost, FrameSizeOptionParses) {
   EXPECT_FALSE(sim::parseFrameSize("0x720", s));
   EXPECT_FALSE(sim::parseFrameSize("axb", s));
 }
+
+TEST(SimHostServices, StoreAndClockCommands) {
+  struct Case { const char* script; int status; const char* mustPrint; };
+  const Case cases[] = {
+      {"store set Coins 45\nexpect store Coins 45\nexpect store Unknown 0\nexpect store Unknown false\n", 0, "3 expects, 0 failed"},
+      {"store set isFirst true\nexpect store isFirst 1\nexpect store isFirst true\n", 0, "0 failed"},
+      {"store set Coins 4.5\n", 2, "true, false or integers"},
+      {"store set Coins 3\nexpect store Coins 4\n", 1, "Coins is 3, expected 4"},
+      {"store set Level1Star 2\nstore set Coins 7\nprint store Level\n", 0, "Level1Star = 2"},
+      {"clock set 2026-02-28 23:59:50\nclock advance 15\nprint clock\n", 0, "clock 2026-03-01 00:00:05"},
+      {"clock set 2026-13-01 00:00:00\n", 2, "YYYY-MM-DD"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    sim::Host host({}, out);
+    std::istringstream in(c.script);
+    EXPECT_EQ(host.run(in), c.status) << c.script << out.str();
+    EXPECT_NE(out.str().find(c.mustPrint), std::string::npos) << c.script << out.str();
+  }
+}
+
+TEST(SimHostServices, PrintStoreFiltersByPrefix) {
+  std::ostringstream out;
+  sim::Host host({}, out);
+  std::istringstream in("store set Level1Star 2\nstore set Coins 7\nprint store Level\n");
+  host.run(in);
+  EXPECT_EQ(out.str().find("Coins"), std::string::npos) << out.str();
+}
+
+TEST(SimHostServices, StoreSurvivesIntoTheNextRunOnTheSameDataFolder) {
+  const std::string dir = ::testing::TempDir() + "sim-store-reopen";
+  {
+    std::ostringstream out;
+    sim::Host host({.dataDir = dir}, out);
+    std::istringstream in("store set Grocery 45\n");
+    host.run(in);
+  }
+  std::ostringstream out;
+  sim::Host host({.dataDir = dir}, out);
+  std::istringstream in("expect store Grocery 45\n");
+  EXPECT_EQ(host.run(in), 0) << out.str();
+}
+
+TEST(SimHostServices, SoundsAreShownOnceAndExpectedSinceTheLastPrint) {
+  std::ostringstream out;
+  sim::Host host({}, out);
+  std::istringstream start("frames 1\n");
+  host.run(start);
+  host.engine().audio().playEffect("Tap Button.mp3", false);
+  host.engine().audio().playMusic("theme.mp3", true);
+  std::istringstream first("expect sound Tap Button.mp3\nexpect sound \"Tap Button.mp3\"\nprint sounds\n");
+  EXPECT_EQ(host.run(first), 2) << out.str();  // an unquoted blank splits the name
+  std::ostringstream out2;
+  sim::Host host2({}, out2);
+  std::istringstream s2("frames 1\n");
+  host2.run(s2);
+  host2.engine().audio().playEffect("Tap Button.mp3", false);
+  std::istringstream second("expect sound \"Tap Button.mp3\"\nprint sounds\nexpect sound \"Tap Button.mp3\"\n");
+  EXPECT_EQ(host2.run(second), 1) << out2.str();
+  EXPECT_NE(out2.str().find("sound effect play Tap Button.mp3 id 1"), std::string::npos) << out2.str();
+}

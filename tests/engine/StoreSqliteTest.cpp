@@ -1,0 +1,225 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ServicesTestSupport.h"
+#include "engine/services/AssetLog.h"
+#include "engine/services/SqliteStore.h"
+
+using engine::AssetLog;
+using engine::SqliteStore;
+using testsupport::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path storeFile(const TempDir& dir) { return dir / std::string(SqliteStore::kDefaultFileName); }
+
+std::vector<fs::path> movedAside(const TempDir& dir) {
+  std::vector<fs::path> out;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(entry.path());
+  }
+  return out;
+}
+
+}  // namespace
+
+struct MixedRead {
+  const char* what;
+  void (*write)(SqliteStore&);
+  bool asBool;
+  int asInt;
+};
+
+void PrintTo(const MixedRead& c, std::ostream* os) { *os << c.what; }
+
+class SqliteStoreMixedReads : public testing::TestWithParam<MixedRead> {};
+
+TEST_P(SqliteStoreMixedReads, AnswerByTheReadRulesBeforeAndAfterReopening) {
+  TempDir dir;
+  AssetLog log(false);
+  {
+    SqliteStore store(dir.path(), log);
+    GetParam().write(store);
+    EXPECT_EQ(store.getBool("k"), GetParam().asBool);
+    EXPECT_EQ(store.getInt("k"), GetParam().asInt);
+    store.flush();
+  }
+  SqliteStore reopened(dir.path(), log);
+  EXPECT_EQ(reopened.getBool("k"), GetParam().asBool);
+  EXPECT_EQ(reopened.getInt("k"), GetParam().asInt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqliteStoreMixedReads,
+    testing::Values(MixedRead{"unknown", [](SqliteStore&) {}, false, 0},
+                    MixedRead{"bool_true", [](SqliteStore& s) { s.setBool("k", true); }, true, 1},
+                    MixedRead{"bool_false", [](SqliteStore& s) { s.setBool("k", false); }, false, 0},
+                    MixedRead{"int_5", [](SqliteStore& s) { s.setInt("k", 5); }, true, 5},
+                    MixedRead{"int_0", [](SqliteStore& s) { s.setInt("k", 0); }, false, 0},
+                    MixedRead{"int_negative", [](SqliteStore& s) { s.setInt("k", -3); }, true, -3},
+                    MixedRead{"int_max", [](SqliteStore& s) { s.setInt("k", 2147483647); }, true, 2147483647},
+                    MixedRead{"int_then_bool",
+                              [](SqliteStore& s) {
+                                s.setInt("k", 9);
+                                s.setBool("k", true);
+                              },
+                              true, 1}),
+    [](const testing::TestParamInfo<MixedRead>& info) { return std::string(info.param.what); });
+
+TEST(SqliteStore, ValuesAndTheirKindsSurviveAReopen) {
+  TempDir dir;
+  AssetLog log(false);
+  {
+    SqliteStore store(dir.path() / "nested/save", log);  // folder made as needed
+    for (int i = 0; i < 200; ++i) store.setInt("LEVELSTAR" + std::to_string(i), i % 4);
+    store.setBool("ISFOODUNLOCKED14", true);
+    store.setInt("coins", 1250);
+    store.flush();
+    store.setInt("coins", 1300);  // not flushed: written when the store closes
+  }
+  SqliteStore store(dir.path() / "nested/save", log);
+  EXPECT_TRUE(store.isPersistent());
+  EXPECT_EQ(store.getInt("LEVELSTAR7"), 3);
+  EXPECT_EQ(store.getInt("coins"), 1300);
+  EXPECT_EQ(store.entries().at("ISFOODUNLOCKED14"), (SqliteStore::Entry{1, true}));
+  EXPECT_EQ(store.entries().at("coins"), (SqliteStore::Entry{1300, false}));
+  EXPECT_EQ(store.entries().size(), 202u);
+  EXPECT_FALSE(log.contains(AssetLog::Level::Error, "store"));
+}
+
+TEST(SqliteStore, SetsWaitForTheFlushAndAnUnchangedValueWritesNothing) {
+  TempDir dir;
+  AssetLog log(false);
+  SqliteStore store(dir.path(), log);
+  store.setInt("a", 1);
+  store.setInt("a", 2);
+  store.setBool("b", true);
+  EXPECT_EQ(store.pendingCount(), 2u);
+  store.flush();
+  EXPECT_EQ(store.pendingCount(), 0u);
+  store.setInt("a", 2);
+  store.setBool("b", true);
+  EXPECT_EQ(store.pendingCount(), 0u);
+  store.setInt("b", 1);  // same number, other kind: written
+  EXPECT_EQ(store.pendingCount(), 1u);
+}
+
+TEST(SqliteStore, AGarbageFileIsMovedAsideAndANewStoreStarted) {
+  TempDir dir;
+  std::string garbage;
+  for (int i = 0; i < 200; ++i) garbage += "this is not a database ";
+  testsupport::writeFile(storeFile(dir), garbage);
+  AssetLog log(false);
+  {
+    SqliteStore store(dir.path(), log);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getInt("anything"), 0);
+    store.setInt("coins", 10);
+    store.flush();
+  }
+  EXPECT_TRUE(log.contains(AssetLog::Level::Error, "damaged"));
+  const auto aside = movedAside(dir);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(testsupport::readFile(aside[0]), garbage);
+  AssetLog second(false);
+  SqliteStore store(dir.path(), second);
+  EXPECT_EQ(store.getInt("coins"), 10);
+  EXPECT_TRUE(second.lines().empty());
+}
+
+TEST(SqliteStore, ADatabaseWithADamagedPageIsMovedAside) {
+  TempDir dir;
+  AssetLog log(false);
+  {
+    SqliteStore store(dir.path(), log);
+    for (int i = 0; i < 2000; ++i) store.setInt("key-with-some-length-" + std::to_string(i), i);
+    store.flush();
+  }
+  ASSERT_FALSE(fs::exists(storeFile(dir).string() + "-wal"));  // checkpointed at close
+  {
+    std::fstream file(storeFile(dir), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 * 3);
+    const std::string scribble(4096, '\xA5');
+    file.write(scribble.data(), static_cast<std::streamsize>(scribble.size()));
+  }
+  SqliteStore store(dir.path(), log);
+  EXPECT_TRUE(log.contains(AssetLog::Level::Error, "damaged"));
+  EXPECT_EQ(movedAside(dir).size(), 1u);
+  EXPECT_TRUE(store.entries().empty());
+  store.setBool("fresh", true);
+  store.flush();
+  EXPECT_TRUE(SqliteStore(dir.path(), log).getBool("fresh"));
+}
+
+TEST(SqliteStore, AFolderThatCannotHoldTheFileKeepsValuesInMemory) {
+  TempDir dir;
+  testsupport::writeFile(dir / "blocker", "a file where the folder should be");
+  AssetLog log(false);
+  SqliteStore store(dir / "blocker", log);
+  EXPECT_FALSE(store.isPersistent());
+  EXPECT_TRUE(log.contains(AssetLog::Level::Error, "memory only"));
+  store.setInt("coins", 5);
+  store.flush();
+  EXPECT_EQ(store.getInt("coins"), 5);
+  EXPECT_EQ(testsupport::readFile(dir / "blocker"), "a file where the folder should be");
+}
+
+// A writer killed at an arbitrary moment of a burst of flushed writes: the
+// store must open cleanly and hold everything flushed before the kill.
+TEST(SqliteStore, AWriterKilledMidBurstLosesNothingFlushed) {
+  TempDir dir;
+  int next = 0;
+  for (int round = 0; round < 3; ++round) {
+    int progress[2];
+    ASSERT_EQ(pipe(progress), 0);
+    const int start = next;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(progress[0]);
+      AssetLog log(false);
+      SqliteStore store(dir.path(), log);
+      for (int i = start; i < start + 1'000'000; ++i) {
+        store.setInt("key" + std::to_string(i), i);
+        store.setBool("even" + std::to_string(i), i % 2 == 0);
+        store.setInt("last", i);
+        store.flush();
+        if (write(progress[1], &i, sizeof i) != sizeof i) _exit(1);
+      }
+      _exit(0);
+    }
+    close(progress[1]);
+    int reported = -1;
+    int value = 0;
+    while (reported < start + 40 && read(progress[0], &value, sizeof value) == sizeof value) reported = value;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (read(progress[0], &value, sizeof value) == sizeof value) reported = value;
+    close(progress[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
+    ASSERT_GE(reported, start + 40);
+
+    AssetLog log(false);
+    SqliteStore store(dir.path(), log);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+    EXPECT_TRUE(movedAside(dir).empty());
+    for (int i = 0; i <= reported; ++i) {
+      ASSERT_EQ(store.getInt("key" + std::to_string(i)), i) << "round " << round;
+      ASSERT_EQ(store.getBool("even" + std::to_string(i)), i % 2 == 0);
+    }
+    // The kill may land after a commit and before its report.
+    EXPECT_GE(store.getInt("last"), reported);
+    next = store.getInt("last") + 1;
+  }
+}
