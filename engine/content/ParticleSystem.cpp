@@ -147,7 +147,7 @@ void ParticleSystem::update(float dt) {
         emitCounter_ -= interval;
       }
     }
-    elapsed_ += dt;
+    elapsed_ += static_cast<double>(dt);
     if (config_.duration != ParticleConfig::kForever && elapsed_ + kTimeEpsilon >= config_.duration) stopSystem();
   }
 

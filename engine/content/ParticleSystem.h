@@ -82,7 +82,7 @@ class ParticleSystem : public Node {
   ParticlePositionType positionType() const { return positionType_; }
   void setRandomSeed(std::uint32_t seed) { random_.seed(seed); }
   // Seconds of emission so far.
-  float elapsed() const { return elapsed_; }
+  float elapsed() const { return static_cast<float>(elapsed_); }
 
   void update(float dt) override;
   void onEnter() override;
@@ -103,7 +103,7 @@ class ParticleSystem : public Node {
   ParticlePositionType positionType_ = ParticlePositionType::Free;
   bool active_ = false;
   bool autoRemove_ = false;
-  float elapsed_ = 0;
+  double elapsed_ = 0;  // double: a long emission sums many frame steps
   float emitCounter_ = 0;
 };
 

@@ -59,10 +59,10 @@ SkeletonNode::Entry SkeletonNode::makeEntry(const std::string& name, bool loop, 
   return e;
 }
 
-float SkeletonNode::startPointAfter(const Entry& current, float delay) {
-  const float d = current.duration;
+double SkeletonNode::startPointAfter(const Entry& current, float delay) {
+  const double d = current.duration;
   if (current.loop && d > 0) {
-    const float passes = std::floor((std::max(0.0f, current.time) + kTimeEpsilon) / d);
+    const double passes = std::floor((std::max(0.0, current.time) + kTimeEpsilon) / d);
     return d * (passes + 1) + delay;
   }
   if (!current.loop) return std::max(d, current.time) + delay;
@@ -85,7 +85,7 @@ bool SkeletonNode::addAnimation(int track, const std::string& name, bool loop, f
   Track& t = tracks_[track];
   Entry e = makeEntry(name, loop, delay);
   if (!t.current) {
-    e.time = -e.delay;
+    e.time = -static_cast<double>(e.delay);
     t.current = std::move(e);
   } else {
     if (t.queue.empty()) e.switchAt = startPointAfter(*t.current, e.delay);
@@ -120,13 +120,13 @@ std::optional<SkeletonTrackState> SkeletonNode::trackState(int track) const {
   s.animation = e.name;
   s.loop = e.loop;
   s.ended = e.ended;
-  s.trackTime = e.time;
+  s.trackTime = static_cast<float>(e.time);
   s.duration = e.duration;
   s.passes = e.passes;
   s.queued = it->second.queue.size();
-  const float t = std::max(0.0f, e.time);
-  if (e.loop) s.animationTime = e.duration > 0 ? std::fmod(t, e.duration) : 0;
-  else s.animationTime = std::min(t, e.duration);
+  const double t = std::max(0.0, e.time);
+  if (e.loop) s.animationTime = e.duration > 0 ? static_cast<float>(std::fmod(t, static_cast<double>(e.duration))) : 0;
+  else s.animationTime = static_cast<float>(std::min(t, static_cast<double>(e.duration)));
   return s;
 }
 
@@ -141,7 +141,7 @@ std::vector<int> SkeletonNode::activeTracks() const {
   return out;
 }
 
-void SkeletonNode::countPasses(int index, Entry& e, float upTo, std::vector<Event>& events) {
+void SkeletonNode::countPasses(int index, Entry& e, double upTo, std::vector<Event>& events) {
   if (upTo + kTimeEpsilon < 0) return;  // still in its starting delay
   if (!e.loop) {
     if (!e.ended && upTo + kTimeEpsilon >= e.duration) {
@@ -152,7 +152,7 @@ void SkeletonNode::countPasses(int index, Entry& e, float upTo, std::vector<Even
     return;
   }
   if (e.duration <= 0) return;  // a zero-length loop has no passes to count
-  const int total = static_cast<int>(std::floor((upTo + kTimeEpsilon) / e.duration));
+  const int total = static_cast<int>(std::floor((upTo + kTimeEpsilon) / static_cast<double>(e.duration)));
   for (int guard = 0; e.passes < total && guard < kMaxSwitchesPerStep; ++guard)
     events.push_back({Event::Kind::Complete, index, e.name, ++e.passes});
   e.passes = std::max(e.passes, total);
@@ -160,19 +160,19 @@ void SkeletonNode::countPasses(int index, Entry& e, float upTo, std::vector<Even
 
 void SkeletonNode::advanceTrack(int index, Track& track, float dt, std::vector<Event>& events) {
   if (!track.current || track.current->setInFrame == currentFrame()) return;
-  track.current->time += dt * timeScale_;
+  track.current->time += static_cast<double>(dt) * timeScale_;
   for (int guard = 0; guard < kMaxSwitchesPerStep; ++guard) {
     Entry& current = *track.current;
     if (track.queue.empty() || current.time + kTimeEpsilon < track.queue.front().switchAt) {
       countPasses(index, current, current.time, events);
       return;
     }
-    const float switchAt = track.queue.front().switchAt;
+    const double switchAt = track.queue.front().switchAt;
     countPasses(index, current, switchAt, events);
     events.push_back({Event::Kind::End, index, current.name, current.passes});
     Entry next = std::move(track.queue.front());
     track.queue.pop_front();
-    next.time = std::max(0.0f, current.time - switchAt);
+    next.time = std::max(0.0, current.time - switchAt);
     next.setInFrame = kNotThisFrame;
     track.current = std::move(next);
     if (!track.queue.empty())

@@ -110,8 +110,10 @@ class SkeletonNode : public Node {
     float duration = 0;
     bool loop = false;
     float delay = 0;
-    float time = 0;
-    float switchAt = 0;  // for the next in line: the current's time at which it starts
+    // Seconds in double: a long-running loop sums thousands of frame steps,
+    // and float rounding would soon outgrow the timing tolerance.
+    double time = 0;
+    double switchAt = 0;  // for the next in line: the current's time at which it starts
     int passes = 0;
     bool ended = false;
     std::uint64_t setInFrame = 0;
@@ -128,9 +130,9 @@ class SkeletonNode : public Node {
   };
 
   Entry makeEntry(const std::string& name, bool loop, float delay) const;
-  static float startPointAfter(const Entry& current, float delay);
+  static double startPointAfter(const Entry& current, float delay);
   void advanceTrack(int index, Track& track, float dt, std::vector<Event>& events);
-  void countPasses(int index, Entry& entry, float upTo, std::vector<Event>& events);
+  void countPasses(int index, Entry& entry, double upTo, std::vector<Event>& events);
   void deliver(std::vector<Event>& events);
 
   std::string file_;
