@@ -128,7 +128,10 @@ TextBitmap Label::rasterize() const {
 }
 
 void Label::describe(std::ostream& out) const {
-  out << "  label text=\"" << text_ << "\" font=\"" << fontName_ << "\" size=" << fontSize_
+  // One line per node: line breaks in the text are shown as \n.
+  std::string shown;
+  for (char c : text_) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+  out << "  label text=\"" << shown << "\" font=\"" << fontName_ << "\" size=" << fontSize_
       << " lines=" << layout_.lines.size() << "\n";
 }
 
