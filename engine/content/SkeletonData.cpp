@@ -73,7 +73,12 @@ std::optional<SkeletonData> SkeletonData::parseJson(const std::string& text) {
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!doc.is_object()) return std::nullopt;
   SkeletonData data;
-  if (doc.contains("name") && doc["name"].is_string()) data.name = doc["name"].get<std::string>();
+  auto textField = [&doc](const char* key) {
+    return doc.contains(key) && doc[key].is_string() ? doc[key].get<std::string>() : std::string();
+  };
+  data.name = textField("name");
+  data.colour = textField("colour");
+  data.caption = textField("caption");
   const json& box = doc.contains("skeleton") && doc["skeleton"].is_object() ? doc["skeleton"] : doc;
   data.bounds = {std::max(0.0f, toFloat(box.value("width", json()), 0)),
                  std::max(0.0f, toFloat(box.value("height", json()), 0))};

@@ -5,6 +5,9 @@
 //   { "name": "...",
 //     "size": [w, h],                                (optional bounds; or
 //                                                     "width"/"height")
+//     "colour": "#RRGGBB", "caption": "...",         (optional: how a
+//                                                     renderer draws a
+//                                                     stand-in figure)
 //     "slots": [ "slotA", {"name": "slotB", "color": [r, g, b, a]}, ... ],
 //     "hidden": [ "slotA", ... ],                    (optional)
 //     "animations": { "animName": {"duration": seconds}, ... } }
@@ -39,6 +42,8 @@ struct SkeletonAnimationData {
 struct SkeletonData {
   std::string name;
   Size bounds{};
+  std::string colour;   // "#RRGGBB" of a stand-in figure, "" when not given
+  std::string caption;  // words on a stand-in figure
   std::vector<SkeletonSlotData> slots;
   std::map<std::string, SkeletonAnimationData, std::less<>> animations;
   std::vector<std::string> atlasPages;

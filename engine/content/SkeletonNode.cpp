@@ -19,7 +19,8 @@ std::uint64_t currentFrame() { return Engine::get().director().frameCount(); }
 
 }  // namespace
 
-SkeletonNode::SkeletonNode() { setAnchorPoint({0.5f, 0.5f}); }
+// A figure stands on its position: bottom centre.
+SkeletonNode::SkeletonNode() { setAnchorPoint({0.5f, 0.0f}); }
 
 SkeletonNode* SkeletonNode::create(const std::string& jsonFile, const std::string& atlasFile, float loadScale) {
   auto* node = make<SkeletonNode>();

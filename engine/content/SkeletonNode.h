@@ -30,6 +30,9 @@
 // They are called after the change, from inside the node's update or the
 // call that caused the change.
 //
+// The content size is the file's bounds (0 x 0 when it gives none), anchored
+// at the bottom centre: a figure stands on its position.
+//
 // A missing skeleton file gives an empty skeleton (no slots, no animations);
 // the name is reported once to the missing-asset log.
 #include <deque>

@@ -151,3 +151,12 @@ TEST_F(ParticleTest, MissingOrBrokenFilesGiveAnEmptyInactiveSystem) {
   add("particles/NoTexture.plist");
   EXPECT_TRUE(reportedMissing("spark.png"));
 }
+
+TEST_F(ParticleTest, ParticlesNeverDrawFromTheGamesSharedRandom) {
+  Random untouched(1);
+  engine_->random().seed(1);
+  add("particles/Forever.plist");
+  add("particles/Burst.plist")->resetSystem();
+  seconds(2);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(engine_->random().uniformInt(1, 1000000), untouched.uniformInt(1, 1000000));
+}

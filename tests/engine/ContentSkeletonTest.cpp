@@ -9,6 +9,8 @@ namespace {
 constexpr const char* kGirl = R"({
   "name": "girl",
   "size": [120, 220],
+  "colour": "#F1948A",
+  "caption": "Jenny standing",
   "slots": ["body", "P_1_Food_1_un", {"name": "Tint", "color": [1, 0.5, 0.25, 0.75]}, "Badge"],
   "hidden": ["P_1_Food_1_un"],
   "animations": {
@@ -45,6 +47,10 @@ TEST_F(SkeletonTest, ReadsSlotsAnimationsAndBounds) {
   SkeletonNode* s = add();
   EXPECT_TRUE(s->loaded());
   EXPECT_EQ(s->contentSize(), (Size{120, 220}));
+  s->setPosition(300, 100);
+  EXPECT_EQ(s->boundingBox(), (Rect{{240, 100}, {120, 220}}));  // standing on its position
+  EXPECT_EQ(s->data()->colour, "#F1948A");
+  EXPECT_EQ(s->data()->caption, "Jenny standing");
   EXPECT_FLOAT_EQ(s->animationDuration("Hii"), 1.0f);
   EXPECT_FLOAT_EQ(s->animationDuration("Blink"), 0.75f);  // from its latest key time
   EXPECT_FLOAT_EQ(s->animationDuration("Nope"), 0.0f);
