@@ -11,31 +11,28 @@ namespace engine {
 
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
-                            TextHAlign h, TextVAlign v) {
+Label* Label::create(const std::string& text, const std::string& font, bool systemFont, float fontSize,
+                     Size dimensions, TextHAlign h, TextVAlign v) {
   auto* label = make<Label>();
   label->text_ = text;
-  label->fontName_ = fontFile;
+  label->fontName_ = font;
+  label->systemFont_ = systemFont;
   label->fontSize_ = fontSize;
-  label->dimensions_ = dimensions;
+  label->dimensions_ = {std::max(0.0f, dimensions.width), std::max(0.0f, dimensions.height)};
   label->hAlign_ = h;
   label->vAlign_ = v;
   label->relayout();
   return label;
 }
 
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
+                            TextHAlign h, TextVAlign v) {
+  return create(text, fontFile, false, fontSize, dimensions, h, v);
+}
+
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                    Size dimensions, TextHAlign h, TextVAlign v) {
-  auto* label = make<Label>();
-  label->systemFont_ = true;
-  label->text_ = text;
-  label->fontName_ = fontName;
-  label->fontSize_ = fontSize;
-  label->dimensions_ = dimensions;
-  label->hAlign_ = h;
-  label->vAlign_ = v;
-  label->relayout();
-  return label;
+  return create(text, fontName, true, fontSize, dimensions, h, v);
 }
 
 void Label::setString(const std::string& text) {

@@ -85,6 +85,8 @@ class Label : public Node {
   void describe(std::ostream& out) const;
 
  private:
+  static Label* create(const std::string& text, const std::string& font, bool systemFont, float fontSize,
+                       Size dimensions, TextHAlign h, TextVAlign v);
   void relayout();
 
   std::string text_;

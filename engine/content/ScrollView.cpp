@@ -51,15 +51,13 @@ void ScrollView::setViewSize(Size size) {
 }
 
 void ScrollView::setInnerContainerSize(Size size) {
-  container_->setContentSize(size);
+  innerAsked_ = size;
   layoutContainer();
 }
 
 void ScrollView::layoutContainer() {
   const Size view = contentSize();
-  Size inner = container_->contentSize();
-  inner = {std::max(inner.width, view.width), std::max(inner.height, view.height)};
-  container_->setContentSize(inner);
+  container_->setContentSize({std::max(innerAsked_.width, view.width), std::max(innerAsked_.height, view.height)});
   jumpToTop();
 }
 

@@ -78,6 +78,7 @@ class ScrollView : public Node {
   bool touchable(Vec2 worldPoint) const;
 
   Ref<Node> container_;
+  Size innerAsked_{};  // as set; the container is never smaller than the view
   const TouchListener* listener_ = nullptr;  // identifies our own listener
   bool bounce_ = false, scrollBar_ = true, enabled_ = true, dragging_ = false;
   Vec2 lastDragPoint_;

@@ -55,6 +55,8 @@ TEST_F(ScrollViewTest, JumpsToTopBottomAndPercentages) {
   small->jumpToPercentVertical(70);
   EXPECT_FLOAT_EQ(small->containerY(), 0);
   EXPECT_FLOAT_EQ(small->scrolledPercentVertical(), 0);
+  small->setViewSize({680, 200});  // the inner size asked for comes back
+  EXPECT_EQ(small->innerContainerSize(), (Size{680, 300}));
 }
 
 TEST_F(ScrollViewTest, ClippingRectIsTheViewInWorldSpace) {
