@@ -6,6 +6,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/content/ContentSetup.h"
+#include "simlib/ContentDescribers.h"
 #include "simlib/DemoScene.h"
 #include "simlib/ServiceCommands.h"
 #ifdef QB_HAVE_RENDER
@@ -53,6 +55,8 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
   engine_->openStoreInWritableDirectory();
   engine::CalendarTime start;
   if (!options_.clock.empty() && parseCalendarTime(options_.clock, start)) engine_->clock().set(start);
+  engine::installPictureSizer(*engine_);
+  addContentDescribers(dump_);
   startup_ = [this] { engine_->director().runWithScene(DemoScene::createScene()); };
   setAppHooks({}, {});
   runner_.setStarter([this] { if (startup_) startup_(); });

@@ -39,6 +39,7 @@ Engine::~Engine() {
   scheduler_.reset();
   ReleasePool::shared().drain();
   if (store_) store_->flush();
+  components_.clear();  // after the nodes, which may still hold cached data
   gEngine = nullptr;
 }
 
