@@ -4,7 +4,6 @@
 // rotated, on a 1024 x 768 surface.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -16,34 +15,25 @@ namespace {
 using namespace engine;
 
 // Pictures made in memory: a few tinted squares with a soft edge.
-class GeneratedPictures : public PictureSource {
- public:
-  const Picture* find(const std::string& name) override {
-    auto& slot = pictures_[name];
-    if (!slot) {
-      slot = std::make_unique<Picture>(Picture{64, 64, {}});
-      const auto seed = std::uint8_t(name.size() * 40);
-      for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-          slot->rgba.insert(slot->rgba.end(), {std::uint8_t(x * 4), std::uint8_t(y * 4), seed,
-                                               std::uint8_t(x < 4 || y < 4 ? 128 : 255)});
+std::optional<RgbaImage> generatedPicture(const std::string& name) {
+  RgbaImage image(64, 64);
+  const auto seed = std::uint8_t(name.size() * 40);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      std::uint8_t* p = image.at(x, y);
+      p[0] = std::uint8_t(x * 4), p[1] = std::uint8_t(y * 4), p[2] = seed, p[3] = std::uint8_t(x < 4 || y < 4 ? 128 : 255);
     }
-    return slot.get();
-  }
-
- private:
-  std::map<std::string, std::unique_ptr<Picture>> pictures_;
-};
+  return image;
+}
 
 struct Bench {
   Engine engine;
-  GeneratedPictures pictures;
   std::unique_ptr<SoftwareCanvas> canvas = SoftwareCanvas::create(1024, 768);
   std::unique_ptr<SceneRenderer> renderer;
 
   Bench(bool textured, bool rotated) {
     engine.setPictureSizer([](const std::string&) { return Size{64, 64}; });
-    renderer = std::make_unique<SceneRenderer>(canvas->renderer(), pictures);
+    renderer = std::make_unique<SceneRenderer>(canvas->renderer(), generatedPicture);
     Scene* scene = Scene::create();
     const char* names[] = {"a.png", "bb.png", "ccc.png", "dddd.png"};
     for (int i = 0; i < 1000; ++i) {

@@ -8,6 +8,7 @@
 
 #include "desktop/DesktopScript.h"
 #include "desktop/InputMapping.h"
+#include "engine/content/ContentSetup.h"
 #include "engine/render/Screenshot.h"
 
 namespace desktop {
@@ -24,7 +25,9 @@ DesktopHost::DesktopHost(DesktopOptions options, std::ostream& out)
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed, .echoLog = true});
   engine_->files().setWritablePath(dataDir_);
-  if (!options_.assetsDir.empty()) engine_->files().setSearchPaths({options_.assetsDir});
+  std::vector<std::string> assets;
+  if (!options_.assetsDir.empty()) assets.push_back(options_.assetsDir);
+  engine::installContent(*engine_, std::move(assets));
   engine_->openStoreInWritableDirectory();
 }
 
@@ -59,11 +62,7 @@ bool DesktopHost::open(std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  std::vector<std::string> search;
-  if (!options_.assetsDir.empty()) search.push_back(options_.assetsDir);
-  pictures_ = std::make_unique<engine::PngPictureFiles>(std::move(search));
-  engine_->setPictureSizer([this](const std::string& name) { return pictures_->size(name); });
-  sceneRenderer_ = std::make_unique<engine::SceneRenderer>(renderer_.get(), *pictures_);
+  sceneRenderer_ = std::make_unique<engine::SceneRenderer>(renderer_.get());
   engine_->director().setDrawHook([this](const engine::Director& director) {
     sceneRenderer_->drawFrame(director);
     drewThisFrame_ = true;

@@ -15,7 +15,6 @@
 #include "desktop/DesktopHooks.h"
 #include "desktop/DesktopOptions.h"
 #include "engine/core/Engine.h"
-#include "engine/render/PngPictureFiles.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SdlMixerAudio.h"
@@ -75,7 +74,6 @@ class DesktopHost {
   // Destroyed in reverse: textures, then the renderer, then the window.
   engine::WindowHandle window_;
   engine::RendererHandle renderer_;
-  std::unique_ptr<engine::PngPictureFiles> pictures_;
   std::unique_ptr<engine::SceneRenderer> sceneRenderer_;
   std::unique_ptr<DesktopScript> script_;
 

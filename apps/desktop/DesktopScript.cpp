@@ -6,7 +6,8 @@
 
 #include "desktop/DesktopHost.h"
 #include "desktop/InputMapping.h"
-#include "engine/render/PngFile.h"
+#include "engine/content/PngCodec.h"
+#include "engine/render/Pixels.h"
 
 namespace desktop {
 
@@ -157,9 +158,8 @@ void DesktopScript::addCommands() {
     for (std::size_t i = 0; i < 5; ++i)
       if (!number(a[i], v[i])) return CommandResult::bad("expect screenshot takes a design point and a colour");
     if (host_.lastScreenshot().empty()) return CommandResult::expectFailed("no screenshot taken yet");
-    std::string error;
-    const std::optional<engine::Picture> shot = engine::readPng(host_.lastScreenshot(), &error);
-    if (!shot) return CommandResult::expectFailed(error);
+    const std::optional<engine::RgbaImage> shot = engine::readPng(host_.lastScreenshot());
+    if (!shot) return CommandResult::expectFailed("cannot read " + host_.lastScreenshot());
     // Design point to the screenshot's pixel: the design area fills it.
     const int px = int(v[0] * shot->width / engine::kDesignSize.width);
     const int py = int((engine::kDesignSize.height - v[1]) * shot->height / engine::kDesignSize.height);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/render/PngPictureFiles.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "simlib/Host.h"
@@ -14,7 +13,6 @@ namespace sim {
 namespace {
 // Made on the first screenshot and kept, so textures are decoded once.
 struct Camera {
-  std::unique_ptr<engine::PngPictureFiles> pictures;
   std::unique_ptr<engine::SoftwareCanvas> canvas;
   std::unique_ptr<engine::SceneRenderer> renderer;
 };
@@ -28,10 +26,7 @@ void addScreenshotCommand(Host& host) {
       std::string error;
       camera->canvas = engine::SoftwareCanvas::create(int(std::lround(frame.width)), int(std::lround(frame.height)), &error);
       if (!camera->canvas) return CommandResult::failed("cannot make a drawing surface: " + error);
-      std::vector<std::string> search;
-      if (!host.options().assetsDir.empty()) search.push_back(host.options().assetsDir);
-      camera->pictures = std::make_unique<engine::PngPictureFiles>(std::move(search));
-      camera->renderer = std::make_unique<engine::SceneRenderer>(camera->canvas->renderer(), *camera->pictures);
+      camera->renderer = std::make_unique<engine::SceneRenderer>(camera->canvas->renderer());
     }
     camera->renderer->drawFrame(host.engine().director());
     std::string error;

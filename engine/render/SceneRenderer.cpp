@@ -12,8 +12,8 @@ namespace {
 std::uint8_t toByte(float unit) { return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureSource& pictures)
-    : renderer_(renderer), textures_(renderer, pictures) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLoader pictures)
+    : renderer_(renderer), textures_(renderer, std::move(pictures)) {}
 
 Affine SceneRenderer::designView() const {
   int width = 0, height = 0;
@@ -28,6 +28,7 @@ SDL_Color SceneRenderer::tint(const Node& node, const Inherited& s) {
 }
 
 void SceneRenderer::drawFrame(const Director& director) {
+  textures_.nextFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -17,14 +17,13 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Picture.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* renderer, PictureSource& pictures);
+  explicit SceneRenderer(SDL_Renderer* renderer, PictureLoader pictures = enginePictureLoader());
 
   // Clears to black and draws what the director shows, fade included.
   void drawFrame(const Director& director);

@@ -22,8 +22,8 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::create(int width, int height, st
   return std::make_unique<SoftwareCanvas>(std::move(surface), std::move(renderer));
 }
 
-Picture SoftwareCanvas::capture() const {
-  return captureRenderer(renderer_.get()).value_or(Picture{});
+RgbaImage SoftwareCanvas::capture() const {
+  return captureRenderer(renderer_.get()).value_or(RgbaImage{});
 }
 
 bool SoftwareCanvas::savePng(const std::string& path, std::string* error) const {

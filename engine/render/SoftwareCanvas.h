@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Picture.h"
+#include "engine/content/RgbaImage.h"
 #include "engine/render/SdlHandles.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class SoftwareCanvas {
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }
   // Everything drawn so far, RGBA rows top to bottom.
-  Picture capture() const;
+  RgbaImage capture() const;
   bool savePng(const std::string& path, std::string* error = nullptr) const;
 
  private:

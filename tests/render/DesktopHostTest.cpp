@@ -10,7 +10,8 @@
 
 #include "desktop/DesktopHost.h"
 #include "desktop/DesktopMain.h"
-#include "engine/render/PngFile.h"
+#include "engine/content/PngCodec.h"
+#include "engine/render/Pixels.h"
 #include "engine/services/SqliteStore.h"
 
 using namespace desktop;
@@ -108,7 +109,7 @@ TEST_F(DesktopHostTest, RunsTheSceneAndCallsEachHookOnceInTurn) {
   EXPECT_EQ(quits, 1);
   EXPECT_EQ(storedAtQuit, 7);
   EXPECT_EQ(host.lastScreenshot(), host.dataDir() + "screenshot-001.png");
-  const std::optional<engine::Picture> shot = engine::readPng(host.lastScreenshot());
+  const std::optional<engine::RgbaImage> shot = engine::readPng(host.lastScreenshot());
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width, 1024);
   EXPECT_EQ(shot->height, 768);

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "engine/EngineFixture.h"
-#include "engine/render/PngFile.h"
-#include "engine/render/PngPictureFiles.h"
+#include "engine/content/ContentSetup.h"
+#include "engine/content/PngCodec.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareCanvas.h"
 
@@ -46,8 +47,7 @@ class RenderTest : public EngineTest {
               ("qb-render-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
-    pictures_ = std::make_unique<engine::PngPictureFiles>(std::vector<std::string>{folder_.string()});
-    engine_->setPictureSizer([this](const std::string& name) { return pictures_->size(name); });
+    engine::installContent(*engine_, {folder_.string()});
     useCanvas(1024, 768);
   }
   ~RenderTest() override {
@@ -62,7 +62,7 @@ class RenderTest : public EngineTest {
     std::string error;
     canvas_ = engine::SoftwareCanvas::create(width, height, &error);
     ASSERT_TRUE(canvas_) << error;
-    renderer_ = std::make_unique<engine::SceneRenderer>(canvas_->renderer(), *pictures_);
+    renderer_ = std::make_unique<engine::SceneRenderer>(canvas_->renderer());
   }
 
   // A flat panel (a sprite with no picture) of that size and colour.
@@ -79,11 +79,12 @@ class RenderTest : public EngineTest {
   // Writes a picture of `width` x `height` whose left half is `left` and
   // right half `right`, so mirroring and rotation show.
   std::string writeTwoTone(const std::string& name, int width, int height, engine::Rgba left, engine::Rgba right) {
-    engine::Picture p{width, height, {}};
+    engine::RgbaImage p(width, height);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
         const engine::Rgba c = x < width / 2 ? left : right;
-        p.rgba.insert(p.rgba.end(), {c.r, c.g, c.b, c.a});
+        std::uint8_t* px = p.at(x, y);
+        px[0] = c.r, px[1] = c.g, px[2] = c.b, px[3] = c.a;
       }
     EXPECT_TRUE(engine::writePng((folder_ / name).string(), p));
     return name;
@@ -101,8 +102,7 @@ class RenderTest : public EngineTest {
   }
 
   std::filesystem::path folder_;
-  std::unique_ptr<engine::PngPictureFiles> pictures_;
   std::unique_ptr<engine::SoftwareCanvas> canvas_;
   std::unique_ptr<engine::SceneRenderer> renderer_;
-  engine::Picture shot_;
+  engine::RgbaImage shot_;
 };

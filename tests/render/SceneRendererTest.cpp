@@ -189,3 +189,28 @@ TEST_F(RenderTest, MissingPictureDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, MissingPictureIsLookedForAgainOnlyAfterASecondOfFrames) {
+  int loads = 0;
+  bool present = false;
+  engine::TextureCache cache(canvas_->renderer(), [&](const std::string&) -> std::optional<RgbaImage> {
+    ++loads;
+    if (!present) return std::nullopt;
+    return RgbaImage(2, 2);
+  });
+  EXPECT_EQ(cache.texture("late.png"), nullptr);
+  present = true;  // the content pack arrives
+  for (std::uint64_t i = 0; i + 1 < TextureCache::kRetryFrames; ++i) {
+    cache.nextFrame();
+    EXPECT_EQ(cache.texture("late.png"), nullptr);
+  }
+  EXPECT_EQ(loads, 1);
+  cache.nextFrame();
+  EXPECT_NE(cache.texture("late.png"), nullptr);
+  EXPECT_NE(cache.texture("late.png"), nullptr);
+  EXPECT_EQ(loads, 2);  // found textures are kept
+}
+
+}  // namespace

@@ -6,7 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/PngFile.h"
+#include "engine/content/PngCodec.h"
+#include "engine/render/Pixels.h"
 #include "simlib/Host.h"
 
 using namespace engine;
@@ -40,7 +41,7 @@ TEST_F(ScreenshotCommandTest, DemoSceneIsDrawnAtTheFrameSize) {
     sim::Host host(options, out_);
     const std::string file = (folder_ / "demo.png").string();
     ASSERT_EQ(run(host, "wait 0.5\nscreenshot " + file + "\n"), 0) << out_.str();
-    std::optional<Picture> shot = readPng(file);
+    std::optional<RgbaImage> shot = readPng(file);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width, int(c.frame.width));
     EXPECT_EQ(shot->height, int(c.frame.height));
