@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/Label.h"
+#include "engine/content/ParticleSystem.h"
+#include "engine/content/ProgressBar.h"
+#include "engine/content/ScrollView.h"
+#include "engine/content/SkeletonNode.h"
 #include "engine/render/DesignView.h"
 #include "engine/render/QuadDrawing.h"
 
@@ -13,7 +18,7 @@ std::uint8_t toByte(float unit) { return static_cast<std::uint8_t>(std::lround(s
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLoader pictures)
-    : renderer_(renderer), textures_(renderer, std::move(pictures)) {}
+    : renderer_(renderer), textures_(renderer, std::move(pictures)), texts_(renderer) {}
 
 Affine SceneRenderer::designView() const {
   int width = 0, height = 0;
@@ -29,6 +34,8 @@ SDL_Color SceneRenderer::tint(const Node& node, const Inherited& s) {
 
 void SceneRenderer::drawFrame(const Director& director) {
   textures_.nextFrame();
+  texts_.nextFrame();
+  clip_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -70,15 +77,52 @@ void SceneRenderer::visit(Node& node, const Inherited& inherited) {
   forChildren.green *= c.g / 255.0f;
   forChildren.blue *= c.b / 255.0f;
 
+  auto* scroll = dynamic_cast<ScrollView*>(&node);
+  const std::optional<SDL_Rect> outerClip = clip_;
+  if (scroll) clipTo(*scroll, here);
   const auto& children = node.children();
   std::size_t i = 0;
   for (; i < children.size() && children[i]->localDepth() < 0; ++i) visit(*children[i], forChildren);
   drawNode(node, here);
   for (; i < children.size(); ++i) visit(*children[i], forChildren);
+  if (scroll) {
+    clip_ = outerClip;
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+  }
+}
+
+void SceneRenderer::clipTo(const ScrollView& view, const Inherited& here) {
+  const std::optional<SDL_Rect> outer = clip_;
+  const Rect box = here.toPixels.applyToRect({{0, 0}, view.contentSize()});
+  SDL_Rect rect{int(std::floor(box.minX())), int(std::floor(box.minY())),
+                int(std::ceil(box.maxX()) - std::floor(box.minX())), int(std::ceil(box.maxY()) - std::floor(box.minY()))};
+  if (outer) {
+    SDL_Rect overlap{};
+    if (!SDL_IntersectRect(&rect, &*outer, &overlap)) overlap = {rect.x, rect.y, 0, 0};
+    rect = overlap;
+  }
+  // SDL treats an empty clip rectangle as no clip at all; keep one pixel
+  // off screen instead so that nothing shows.
+  if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
+  clip_ = rect;
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SceneRenderer::drawNode(Node& node, const Inherited& here) {
   if (auto* sprite = dynamic_cast<Sprite*>(&node)) drawSprite(*sprite, here);
+  else if (auto* label = dynamic_cast<Label*>(&node)) drawLabel(*label, here);
+  else if (auto* bar = dynamic_cast<ProgressBar*>(&node)) drawProgressBar(*bar, here);
+  else if (auto* particles = dynamic_cast<ParticleSystem*>(&node)) drawParticles(*particles, here);
+  else if (auto* skeleton = dynamic_cast<SkeletonNode*>(&node)) drawSkeleton(*skeleton, here);
+}
+
+void SceneRenderer::drawText(const TextTextures::Text& text, Vec2 topLeft, const Affine& toPixels, SDL_Color color) {
+  // The bitmap holds the content box at (contentLeft, contentTop) from its
+  // top-left corner; bitmap rows go down, node space goes up.
+  const float left = topLeft.x - float(text.contentLeft);
+  const float top = topLeft.y + float(text.contentTop);
+  drawQuad(renderer_, toPixels, {{left, top - float(text.height)}, {float(text.width), float(text.height)}},
+           text.texture.get(), {}, color);
 }
 
 void SceneRenderer::drawSprite(Sprite& sprite, const Inherited& state) {
