@@ -8,13 +8,17 @@
 #include "desktop/InputMapping.h"
 #include "engine/content/PngCodec.h"
 #include "engine/render/Pixels.h"
+#include "simlib/ContentDescribers.h"
 
 namespace desktop {
 
 using sim::Args;
 using sim::CommandResult;
 
-DesktopScript::DesktopScript(DesktopHost& host) : host_(host), runner_(host.out()) { addCommands(); }
+DesktopScript::DesktopScript(DesktopHost& host) : host_(host), runner_(host.out()) {
+  sim::addContentDescribers(dump_);
+  addCommands();
+}
 
 bool DesktopScript::load(const std::string& path, std::string& error) {
   std::ifstream in(path);
