@@ -6,6 +6,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/content/ContentSetup.h"
+#include "simlib/ContentDescribers.h"
 #include "simlib/DemoScene.h"
 #include "simlib/ServiceCommands.h"
 
@@ -43,10 +45,15 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed, .echoLog = true});
   engine_->files().setWritablePath(dataDir_);
+#ifdef QB_DEFAULT_ASSETS_DIR
+  if (options_.assetsDir.empty()) options_.assetsDir = QB_DEFAULT_ASSETS_DIR;
+#endif
   if (!options_.assetsDir.empty()) engine_->files().setSearchPaths({options_.assetsDir});
   engine_->openStoreInWritableDirectory();
   engine::CalendarTime start;
   if (!options_.clock.empty() && parseCalendarTime(options_.clock, start)) engine_->clock().set(start);
+  engine::installPictureSizer(*engine_);
+  addContentDescribers(dump_);
   startup_ = [this] { engine_->director().runWithScene(DemoScene::createScene()); };
   setAppHooks({}, {});
   runner_.setStarter([this] { if (startup_) startup_(); });

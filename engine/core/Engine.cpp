@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
 
-#include <cassert>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/services/AudioRecorder.h"
 #include "engine/services/MemoryStore.h"
@@ -14,7 +14,10 @@ Engine* gEngine = nullptr;
 
 Engine::Engine(EngineOptions options)
     : log_(options.echoLog), random_(options.seed) {
-  assert(!gEngine && "one engine at a time");
+  if (gEngine) {  // nodes find their engine through one pointer
+    std::fprintf(stderr, "engine: only one Engine may live at a time\n");
+    std::abort();
+  }
   gEngine = this;
   files_ = std::make_unique<FileUtils>(log_);
   store_ = std::make_unique<MemoryStore>();
@@ -36,6 +39,7 @@ Engine::~Engine() {
   scheduler_.reset();
   ReleasePool::shared().drain();
   if (store_) store_->flush();
+  components_.clear();  // after the nodes, which may still hold cached data
   gEngine = nullptr;
 }
 

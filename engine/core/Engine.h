@@ -3,10 +3,12 @@
 // the scheduler, the input dispatcher and the services. Game code reaches it
 // through Engine::get().
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -72,6 +74,15 @@ class Engine {
   void setPictureSizer(PictureSizer sizer) { pictureSizer_ = std::move(sizer); }
   std::optional<Size> pictureSize(const std::string& file);
 
+  // One object of type T per engine (caches of the content nodes and the
+  // like), made on first use and destroyed with the engine, after every node.
+  template <class T>
+  T& component() {
+    auto& slot = components_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   // Each missing asset is reported once per name.
   void reportMissingAsset(const std::string& name) { log_.reportMissingAsset(name); }
   std::vector<std::string> missingAssets() const { return log_.missingAssets(); }
@@ -91,6 +102,7 @@ class Engine {
   std::unique_ptr<Director> director_;
   std::unique_ptr<InputDispatcher> input_;
   PictureSizer pictureSizer_;
+  std::map<std::type_index, std::shared_ptr<void>> components_;
   std::function<void()> postedRunner_;
 };
 

@@ -138,20 +138,21 @@ TEST(SimHostServices, StoreSurvivesIntoTheNextRunOnTheSameDataFolder) {
 }
 
 TEST(SimHostServices, SoundsAreShownOnceAndExpectedSinceTheLastPrint) {
+  {
+    std::ostringstream out;
+    sim::Host host({}, out);
+    std::istringstream start("frames 1\n");
+    host.run(start);
+    host.engine().audio().playEffect("Tap Button.mp3", false);
+    std::istringstream unquoted("expect sound Tap Button.mp3\n");
+    EXPECT_EQ(host.run(unquoted), 2) << out.str();  // an unquoted blank splits the name
+  }
   std::ostringstream out;
   sim::Host host({}, out);
   std::istringstream start("frames 1\n");
   host.run(start);
   host.engine().audio().playEffect("Tap Button.mp3", false);
-  host.engine().audio().playMusic("theme.mp3", true);
-  std::istringstream first("expect sound Tap Button.mp3\nexpect sound \"Tap Button.mp3\"\nprint sounds\n");
-  EXPECT_EQ(host.run(first), 2) << out.str();  // an unquoted blank splits the name
-  std::ostringstream out2;
-  sim::Host host2({}, out2);
-  std::istringstream s2("frames 1\n");
-  host2.run(s2);
-  host2.engine().audio().playEffect("Tap Button.mp3", false);
-  std::istringstream second("expect sound \"Tap Button.mp3\"\nprint sounds\nexpect sound \"Tap Button.mp3\"\n");
-  EXPECT_EQ(host2.run(second), 1) << out2.str();
-  EXPECT_NE(out2.str().find("sound effect play Tap Button.mp3 id 1"), std::string::npos) << out2.str();
+  std::istringstream script("expect sound \"Tap Button.mp3\"\nprint sounds\nexpect sound \"Tap Button.mp3\"\n");
+  EXPECT_EQ(host.run(script), 1) << out.str();
+  EXPECT_NE(out.str().find("sound effect play Tap Button.mp3 id 1"), std::string::npos) << out.str();
 }

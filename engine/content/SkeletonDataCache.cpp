@@ -1,0 +1,31 @@
+#include "engine/content/SkeletonDataCache.h"
+
+#include "engine/content/ContentSetup.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& jsonFile,
+                                                            const std::string& atlasFile) {
+  Engine& engine = Engine::get();
+  const std::optional<std::string> jsonPath = findAssetFile(jsonFile);
+  const std::optional<std::string> atlasPath = findAssetFile(atlasFile);
+  const std::string key = (jsonPath ? *jsonPath : jsonFile) + '\n' + (atlasPath ? *atlasPath : atlasFile);
+  if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
+
+  const std::optional<std::string> text = jsonPath ? engine.files().readText(*jsonPath) : std::nullopt;
+  std::optional<SkeletonData> data = text ? SkeletonData::parseJson(*text) : std::nullopt;
+  if (!data) {
+    engine.reportMissingAsset(jsonFile);
+    return nullptr;
+  }
+  if (const std::optional<std::string> atlas = atlasPath ? engine.files().readText(*atlasPath) : std::nullopt)
+    data->atlasPages = SkeletonData::parseAtlasPages(*atlas);
+  else
+    engine.reportMissingAsset(atlasFile);
+  auto shared = std::make_shared<const SkeletonData>(std::move(*data));
+  loaded_.emplace(key, shared);
+  return shared;
+}
+
+}  // namespace engine
