@@ -1,6 +1,6 @@
 #pragma once
-// A real engine for game tests: a temporary writable folder with the
-// durable store, a set local clock, the shell bound to the engine, the
+// A real engine for game tests: the stand-in assets, a temporary writable
+// folder with the durable store, a set local clock, the shell bound to the engine, the
 // desktop stand-in for the activity, and every global at its start value.
 // Relaunch() ends the "process" (engine, GameApp, globals) and starts a new
 // one on the same folder.
@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/content/ContentSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/services/AudioRecorder.h"
 #include "game/platform/BrixelBridge.h"
@@ -78,6 +79,9 @@ class EngineGameTest : public ::testing::Test {
     ResetEngineHooks();
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.frameSize = frame_, .seed = 7, .echoLog = false});
     engine_->files().setWritablePath(dir_);
+#ifdef QB_DEFAULT_ASSETS_DIR
+    engine::installContent(*engine_, {QB_DEFAULT_ASSETS_DIR});
+#endif
     engine_->openStoreInWritableDirectory();
     SetClock(10, 9, 0, 0);
     auto bridge = std::make_unique<DesktopBridge>(DesktopBridgeSettings{}, bridgeOut_);

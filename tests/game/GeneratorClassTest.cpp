@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/content/Label.h"
+#include "engine/content/ParticleSystem.h"
+#include "engine/content/ProgressBar.h"
+#include "engine/content/SkeletonNode.h"
+#include "engine/services/Random.h"
 #include "game/EngineGameFixture.h"
 
 namespace game {
@@ -123,6 +130,110 @@ TEST_F(ToolkitTest, SlidesAreSilentWhileTheSoundIsOff) {
   Gen.ObjEntryEffect(node, {300, 200}, 2, 0.2f, 0.3f, true);
   seconds(1);
   EXPECT_TRUE(EffectsPlayed().empty());
+}
+
+// The factories over content nodes, with the stand-in assets.
+class ToolkitContentTest : public testing::EngineGameTest {
+ protected:
+  void SetUp() override {
+    EngineGameTest::SetUp();
+    scene_ = engine::Scene::create();
+    director().runWithScene(scene_);
+  }
+  template <class T>
+  std::vector<T*> ChildrenOf() {
+    std::vector<T*> found;
+    for (const auto& child : scene_->children())
+      if (auto* node = dynamic_cast<T*>(child.get())) found.push_back(node);
+    return found;
+  }
+  engine::Scene* scene_ = nullptr;
+};
+
+TEST_F(ToolkitContentTest, HorizontalBarsFillFromTheLeftVerticalOnesFromTheBottom) {
+  engine::ProgressBar* across = Gen.GetHorizontalProgress(scene_, 1, "25_6_19_VKT_PA_Timer.png", {200, 700});
+  engine::ProgressBar* up = Gen.GetVerticalProgress(scene_, 1, "25_6_19_VKT_PA_Timer.png", {300, 700});
+  EXPECT_FLOAT_EQ(across->percentage(), 0.0f);
+  EXPECT_EQ(across->position(), Vec2(200, 700));
+  EXPECT_EQ(across->localDepth(), 0);
+  across->setPercentage(50);
+  up->setPercentage(50);
+  EXPECT_EQ(across->visibleFraction(), (engine::Rect{{0, 0}, {0.5f, 1}}));
+  EXPECT_EQ(up->visibleFraction(), (engine::Rect{{0, 0}, {1, 0.5f}}));
+}
+
+TEST_F(ToolkitContentTest, SkeletonsLoopTheirAnimationOnTrackOne) {
+  engine::SkeletonNode* skeleton = Gen.GetSpineAnimation(scene_, 0.7f, "25_6_19_VKT_main", {512, 100}, "Random");
+  ASSERT_TRUE(skeleton->loaded());
+  EXPECT_EQ(skeleton->currentAnimation(1), "Random");
+  EXPECT_TRUE(skeleton->trackState(1)->loop);
+  EXPECT_FLOAT_EQ(skeleton->scaleX(), 0.7f);
+  EXPECT_FLOAT_EQ(skeleton->scaleY(), 0.7f);
+  EXPECT_EQ(skeleton->position(), Vec2(512, 100));
+  EXPECT_EQ(skeleton->parent(), scene_);
+  EXPECT_TRUE(engine().missingAssets().empty());
+}
+
+TEST_F(ToolkitContentTest, LabelsAlignLeftAndTopAboveTheirSiblings) {
+  engine::Label* ttf = Gen.createLabel(scene_, "1000", "25_6_19_VKT_TOPBARM_FONTFILE.TTF", 150, 62, 20,
+                                       {255, 255, 255}, 1);
+  engine::Label* system = Gen.createLabelSystem(scene_, "Play", "Arial", 10, 20, 30, {10, 20, 30}, 4);
+  EXPECT_EQ(ttf->string(), "1000");
+  EXPECT_EQ(ttf->fontName(), "25_6_19_VKT_TOPBARM_FONTFILE.TTF");
+  EXPECT_FALSE(ttf->isSystemFont());
+  EXPECT_FLOAT_EQ(ttf->fontSize(), 20);
+  EXPECT_EQ(ttf->position(), Vec2(150, 62));
+  EXPECT_EQ(ttf->tag(), 1);
+  EXPECT_EQ(ttf->localDepth(), 1);
+  EXPECT_EQ(ttf->horizontalAlignment(), engine::TextHAlign::Left);
+  EXPECT_EQ(ttf->verticalAlignment(), engine::TextVAlign::Top);
+  EXPECT_EQ(ttf->dimensions(), (engine::Size{0, 0}));
+  EXPECT_TRUE(system->isSystemFont());
+  EXPECT_EQ(system->color(), (engine::Color3{10, 20, 30}));
+  EXPECT_EQ(system->tag(), 4);
+}
+
+TEST_F(ToolkitContentTest, AParticleBurstStaysAChildWhenItHasFinished) {
+  Gen.PlayParAny(scene_, "25_6_19_VKT_Coin_EventParticle.plist", {400, 300}, true, false, 12, 0.2f, 45);
+  auto bursts = ChildrenOf<engine::ParticleSystem>();
+  ASSERT_EQ(bursts.size(), 1u);
+  engine::ParticleSystem* burst = bursts.front();
+  EXPECT_TRUE(burst->loaded());
+  EXPECT_FLOAT_EQ(burst->duration(), 0.2f);
+  EXPECT_FLOAT_EQ(burst->rotation(), 45);
+  EXPECT_EQ(burst->localDepth(), 12);
+  EXPECT_EQ(burst->position(), Vec2(400, 300));
+  seconds(10);
+  EXPECT_TRUE(burst->isFinished());
+  EXPECT_EQ(burst->parent(), scene_);
+}
+
+TEST_F(ToolkitContentTest, TheCelebrationDrawsItsBurstSoundAndVoiceFromTheSharedEngine) {
+  MUSIC = 0;  // the celebration asks for its sounds all the same
+  engine().random().seed(99);
+  engine::Random replay(99);
+  std::map<std::string, int> bursts;
+  int voices = 0;
+  constexpr int kCelebrations = 200;
+  for (int i = 0; i < kCelebrations; ++i) {
+    audio().clear();
+    Gen.PlayCompPar(scene_, {512, 384});
+    const std::string burst = "EventParticle" + std::to_string(replay.uniformInt(1, 10)) + ".plist";
+    std::vector<std::string> sounds{"EventCompleteSFX" + std::to_string(replay.uniformInt(1, 12)) + ".mp3"};
+    if (replay.uniformInt(1, 2) == 2) {
+      sounds.push_back("vac_snd_" + std::to_string(replay.uniformInt(1, 16)) + ".mp3");
+      ++voices;
+    }
+    engine::ParticleSystem* made = ChildrenOf<engine::ParticleSystem>().back();
+    ASSERT_EQ(made->file(), burst);
+    ASSERT_EQ(made->localDepth(), 50);
+    ASSERT_EQ(audio().filesPlayed(Kind::PlayEffect), sounds);
+    ++bursts[burst];
+  }
+  EXPECT_EQ(bursts.size(), 10u) << "every burst comes up";
+  EXPECT_GT(voices, kCelebrations / 3);
+  EXPECT_LT(voices, 2 * kCelebrations / 3);
+  EXPECT_TRUE(engine().missingAssets().empty());
 }
 
 }  // namespace
