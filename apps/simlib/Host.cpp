@@ -68,6 +68,7 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
 }
 
 Host::~Host() {
+  if (shutdown_) shutdown_();
   engine_.reset();
   if (ownsDataDir_) {
     std::error_code ec;

@@ -46,6 +46,8 @@ class Host {
   void setStartup(std::function<void()> startup) { startup_ = std::move(startup); }
   // The application going to the background and coming back.
   void setAppHooks(std::function<void()> onPause, std::function<void()> onResume);
+  // Runs when the host is destroyed, with the engine still alive.
+  void setShutdown(std::function<void()> shutdown) { shutdown_ = std::move(shutdown); }
 
   void stepFrames(long frames);
   int run(std::istream& script);
@@ -65,6 +67,7 @@ class Host {
   NodeDump dump_;
   std::function<void()> startup_;
   std::function<void()> onPause_, onResume_;
+  std::function<void()> shutdown_;
 };
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "simlib/GameCommands.h"
 #include "simlib/Host.h"
 #include "simlib/ServiceCommands.h"
 
@@ -13,8 +14,9 @@ namespace sim {
 namespace {
 void usage(std::ostream& out) {
   out << "usage: quillbarrow-sim [--script FILE] [--seed N] [--data-dir DIR] [--assets DIR] [--frame-size WxH]\n"
-         "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--demo]\n"
-         "Reads the script from FILE, or from standard input without --script.\n";
+         "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--scene NAME] [--demo]\n"
+         "Launches the game (or opens the screen NAME; --demo is --scene Demo) and runs the script\n"
+         "from FILE, or from standard input without --script.\n";
 }
 }  // namespace
 
@@ -50,7 +52,16 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
     return 2;
   }
 
+  if (demo) options.scene = "Demo";
+  if (!options.scene.empty() && !isOpenableScene(options.scene)) {
+    out << "quillbarrow-sim: no screen named " << options.scene << "; there are:";
+    for (const auto& name : openableScenes()) out << " " << name;
+    out << "\n";
+    return 2;
+  }
+
   Host host(options, out);
+  addGameCommands(host);
   if (demo && scriptPath.empty()) {
     std::istringstream script("wait 2\ntap-node Button\nwait 1\nprint tree\n");
     return host.run(script);
