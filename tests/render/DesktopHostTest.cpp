@@ -65,6 +65,7 @@ class DesktopHostTest : public ::testing::Test {
 TEST_F(DesktopHostTest, RunsTheSceneAndCallsEachHookOnceInTurn) {
   DesktopOptions options;
   options.dataDir = (folder_ / "data").string();
+  options.scene = "Demo";
   options.scriptPath = writeScript(
       "frames 3\n"
       "click 512 384\n"
