@@ -12,8 +12,8 @@
 // Rewarded videos (DesktopContext::presentVideo) show as RewardVideoOverlay,
 // drawn over the scene. While one shows, every click goes to it and no key
 // reaches the game (F12 still takes a screenshot); a press the game held
-// when it came up is cancelled. Its clock runs on the frame's
-// dt while the application is in the foreground.
+// when it came up is cancelled. Its clock runs on the frame's dt while the
+// application is in the foreground.
 #include <iosfwd>
 #include <memory>
 #include <string>

@@ -15,6 +15,8 @@
 
 #include <SDL.h>
 
+#include "desktop/DesktopOptions.h"
+
 namespace qbtest {
 
 // Sets environment variables for one test and puts them back after.
@@ -55,6 +57,15 @@ class DesktopHostFixture : public ::testing::Test {
     const std::filesystem::path path = folder_ / "script.txt";
     std::ofstream(path) << text;
     return path.string();
+  }
+  // The demo scene with its data in a folder of its own, run on a script
+  // when one is given.
+  desktop::DesktopOptions demoOptions(const std::string& dataFolder, const std::string& script = "") {
+    desktop::DesktopOptions options;
+    options.dataDir = (folder_ / dataFolder).string();
+    options.scene = "Demo";
+    if (!script.empty()) options.scriptPath = writeScript(script);
+    return options;
   }
   ScopedEnv env_;
   std::filesystem::path folder_;

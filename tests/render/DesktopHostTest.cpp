@@ -23,10 +23,8 @@ namespace {
 using DesktopHostTest = qbtest::DesktopHostFixture;
 
 TEST_F(DesktopHostTest, RunsTheSceneAndCallsEachHookOnceInTurn) {
-  DesktopOptions options;
-  options.dataDir = (folder_ / "data").string();
-  options.scene = "Demo";
-  options.scriptPath = writeScript(
+  const DesktopOptions options = demoOptions(
+      "data",
       "frames 3\n"
       "click 512 384\n"
       "frames 2\n"
@@ -84,7 +82,10 @@ TEST_F(DesktopHostTest, DirectorEndEndsTheLoopThroughTheQuitHook) {
   ASSERT_TRUE(host.open(error)) << error;
   int quits = 0;
   DesktopHooks hooks = host.hooks();
-  hooks.onQuit = [&] { ++quits; };
+  hooks.onQuit = [&quits, quit = hooks.onQuit] {
+    ++quits;
+    quit();  // the game's own: the bridge goes with the host
+  };
   hooks.startup = [&host, start = hooks.startup] {
     start();
     host.engine().director().runningScene()->scheduleOnce("end", [&host](float) { host.engine().director().end(); }, 0.05f);

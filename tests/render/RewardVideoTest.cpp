@@ -43,10 +43,7 @@ class RewardVideoTest : public qbtest::DesktopHostFixture {
  protected:
   void SetUp() override {
     game::ResetGameState();
-    DesktopOptions options;
-    options.dataDir = (folder_ / "data").string();
-    options.scene = "Demo";
-    host_ = std::make_unique<DesktopHost>(options, out_);
+    host_ = std::make_unique<DesktopHost>(demoOptions("data"), out_);
     std::string error;
     ASSERT_TRUE(host_->open(error)) << error;
     host_->hooks().startup();
@@ -237,15 +234,13 @@ TEST_F(RewardVideoTest, ItsClockStopsWhileTheApplicationIsAway) {
   EXPECT_EQ(rewards(), kWatchedOnce);
 }
 
-TEST_F(RewardVideoTest, ScriptShowsSkipsAndDrawsItOverTheScene) {
-  // The script drives its own run of the host.
-  host_->hooks().onQuit();
-  host_.reset();
+// The host's own loop, on its script commands.
+using RewardVideoScriptTest = qbtest::DesktopHostFixture;
+
+TEST_F(RewardVideoScriptTest, ShowsSkipsAndDrawsItOverTheScene) {
   game::ResetGameState();
-  DesktopOptions options;
-  options.dataDir = (folder_ / "scripted").string();
-  options.scene = "Demo";
-  options.scriptPath = writeScript(
+  const DesktopOptions options = demoOptions(
+      "data",
       "frames 2\n"
       "expect video hidden\n"
       "video show\n"
