@@ -18,6 +18,8 @@ DesktopHooks makeGameHooks(DesktopContext& context) {
   hooks.startup = [&engine, &context] {
     game::DesktopBridgeSettings settings;
     settings.bannerHeight = context.options.bannerHeight;
+    settings.videoOutcome = game::VideoOutcome::Presented;
+    settings.presentVideo = context.presentVideo;
     game::BrixelBridge::SetBackend(std::make_unique<game::DesktopBridge>(settings, std::cout));
     sim::registerHostScreens();
     if (!game::StartGame(engine, {.firstScene = context.options.scene})) {
@@ -27,7 +29,10 @@ DesktopHooks makeGameHooks(DesktopContext& context) {
   };
   hooks.onPause = [] { game::PauseGame(); };
   hooks.onResume = [] { game::ResumeGame(); };
-  hooks.onQuit = [] { game::StopGame(); };
+  hooks.onQuit = [] {
+    game::StopGame();
+    game::BrixelBridge::SetBackend(nullptr);  // its video presenter points into the host
+  };
   return hooks;
 }
 
