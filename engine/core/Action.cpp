@@ -25,7 +25,7 @@ void FiniteAction::step(float dt) {
   if (duration_ <= kTimeEpsilon || elapsed_ + kTimeEpsilon >= duration_) {
     finish();
   } else {
-    update(elapsed_ / duration_);
+    update(static_cast<float>(elapsed_ / duration_));
   }
 }
 
@@ -300,7 +300,7 @@ class Sequence final : public FiniteAction {
         part.start(target_, cancelled_);
         currentStarted_ = true;
       }
-      if (t >= 1.0f || now + kTimeEpsilon >= ends_[current_]) {
+      if (t >= 1.0f || now + timeTolerance(ends_[current_]) >= ends_[current_]) {
         part.finish();
         if (cancelled()) return;
         ++current_;
@@ -336,7 +336,7 @@ class Spawn final : public FiniteAction {
     const float now = t * duration_;
     for (auto& p : parts_) {
       if (p->isDone()) continue;
-      if (t >= 1.0f || now + kTimeEpsilon >= p->duration()) p->finish();
+      if (t >= 1.0f || now + timeTolerance(p->duration()) >= p->duration()) p->finish();
       else p->update(now / p->duration());
       if (cancelled()) return;
     }
@@ -359,7 +359,7 @@ class Repeat final : public FiniteAction {
     const float length = inner_->duration();
     const float now = t * duration_;
     while (cycle_ < times_ && (t >= 1.0f || length <= kTimeEpsilon ||
-                               now + kTimeEpsilon >= float(cycle_ + 1) * length)) {
+                               now + timeTolerance(float(cycle_ + 1) * length) >= float(cycle_ + 1) * length)) {
       inner_->finish();
       if (cancelled()) return;
       if (++cycle_ < times_) inner_->start(target_, cancelled_);
@@ -392,16 +392,16 @@ class RepeatForever final : public Action {
     while (elapsed_ + kTimeEpsilon >= length) {
       inner_->finish();
       if (cancelled()) return;
-      elapsed_ = std::max(0.0f, elapsed_ - length);
+      elapsed_ = std::max(0.0, elapsed_ - length);
       inner_->start(target_, cancelled_);
     }
-    inner_->update(elapsed_ / length);
+    inner_->update(static_cast<float>(elapsed_ / length));
   }
   bool isDone() const override { return false; }
 
  private:
   FiniteActionPtr inner_;
-  float elapsed_ = 0;
+  double elapsed_ = 0;
 };
 
 }  // namespace

@@ -55,7 +55,9 @@ class FiniteAction : public Action {
 
  protected:
   float duration_;
-  float elapsed_ = 0;
+  // Summed in double: 120 float steps of 1/60 s fall short of 2.0 s by more
+  // than the tolerance.
+  double elapsed_ = 0;
   bool done_ = false;
 };
 

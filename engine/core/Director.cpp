@@ -47,7 +47,7 @@ Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_
 
 float Director::transitionProgress() const {
   if (!outgoing_ || fadeLength_ <= 0) return 1.0f;
-  return std::clamp(fadeElapsed_ / fadeLength_, 0.0f, 1.0f);
+  return std::clamp(static_cast<float>(fadeElapsed_ / fadeLength_), 0.0f, 1.0f);
 }
 
 void Director::step(float dt) {

@@ -109,7 +109,8 @@ class Director {
   std::vector<Ref<Scene>> stack_;
   std::vector<Change> changes_;
   Ref<Scene> outgoing_;
-  float fadeLength_ = 0, fadeElapsed_ = 0;
+  float fadeLength_ = 0;
+  double fadeElapsed_ = 0;
   bool paused_ = false, animating_ = true, ended_ = false, inputEnabled_ = true;
   Size frame_ = kDesignSize;
   float interval_ = 1.0f / 60.0f;

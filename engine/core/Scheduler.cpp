@@ -73,7 +73,7 @@ void Scheduler::stepTimer(SchedulerEntry& e, float dt) {
   for (int guard = 0; guard < 1000 && !e.stopped; ++guard) {
     const float due = e.firedOnce ? e.interval : (e.delay > 0 ? e.delay : e.interval);
     if (e.elapsed + kTimeEpsilon < due) break;
-    e.elapsed = std::max(0.0f, e.elapsed - due);
+    e.elapsed = std::max(0.0, e.elapsed - due);
     e.firedOnce = true;
     const bool last = !e.forever && e.repeatsLeft == 0;
     if (!e.forever && !last) --e.repeatsLeft;

@@ -15,8 +15,11 @@ namespace engine {
 
 class Action;
 
-// Timing tolerance: 60 steps of 1/60 s make 1.0 s.
+// Timing tolerance: 60 steps of 1/60 s make 1.0 s. Times are summed in
+// double; a point inside a compound (its time fraction is a float) is
+// compared with a tolerance that grows with its size.
 inline constexpr float kTimeEpsilon = 1e-6f;
+inline float timeTolerance(float at) { return at > 1.0f ? kTimeEpsilon * at : kTimeEpsilon; }
 
 struct SchedulerEntry {
   enum class Kind { Action, Timer, Update };
@@ -29,7 +32,8 @@ struct SchedulerEntry {
 
   std::string key;
   Node::TimerFn fn;
-  float interval = 0, delay = 0, elapsed = 0;
+  float interval = 0, delay = 0;
+  double elapsed = 0;
   unsigned repeatsLeft = 0;
   bool forever = false;
   bool firedOnce = false;

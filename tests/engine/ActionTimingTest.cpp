@@ -239,3 +239,34 @@ TEST_F(EngineTest, BezierEndsAtItsEndPoint) {
   EXPECT_NEAR(n->position().x, 300, 1e-3);
   EXPECT_NEAR(n->position().y, 100, 1e-3);
 }
+
+// Times are summed so that n frames of 1/60 s reach n/60 s exactly, however
+// long: a walk of 2.5 s arrives in frame 150, a 30 s patience in frame 1800.
+class FrameExactTiming : public EngineTest, public ::testing::WithParamInterface<float> {};
+TEST_P(FrameExactTiming, DelaysActionsAndTimersEndInTheirFrame) {
+  const float seconds = GetParam();
+  const int expected = int(std::lround(seconds * 60));
+  Node* n = addNode();
+  int delayAt = -1, moveAt = -1, timerAt = -1, lateStepAt = -1;
+  n->runAction(sequence(delayTime(seconds), callFunc([&] { delayAt = int(director().frameCount()); })));
+  n->runAction(sequence(moveBy(seconds, {10, 0}), callFunc([&] { moveAt = int(director().frameCount()); })));
+  n->runAction(sequence(delayTime(0.5f), delayTime(seconds - 0.5f),
+                        callFunc([&] { lateStepAt = int(director().frameCount()); })));
+  n->scheduleOnce("t", [&](float) { timerAt = int(director().frameCount()); }, seconds);
+  frames(expected + 2);
+  EXPECT_EQ(delayAt, expected);
+  EXPECT_EQ(moveAt, expected);
+  EXPECT_EQ(lateStepAt, expected);
+  EXPECT_EQ(timerAt, expected);
+}
+INSTANTIATE_TEST_SUITE_P(Table, FrameExactTiming, ::testing::Values(1.0f, 2.0f, 2.5f, 4.0f, 7.5f, 30.0f, 40.0f),
+                         [](const auto& info) { return "ms" + std::to_string(int(info.param * 1000)); });
+
+TEST_F(EngineTest, RepeatingClockKeepsItsBeatOverALongLevel) {
+  Node* n = addNode();
+  int ticks = 0, lastTickFrame = 0;
+  n->schedule("clock", [&](float) { ++ticks; lastTickFrame = int(director().frameCount()); }, 1.0f);
+  frames(660 * 60);
+  EXPECT_EQ(ticks, 660);
+  EXPECT_EQ(lastTickFrame, 660 * 60);
+}
