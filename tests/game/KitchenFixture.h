@@ -3,8 +3,8 @@
 // up as the target popup leaves it, the scene built through the engine,
 // frames stepped on virtual time, taps on named nodes.
 //
-// Frames are 1/64 s here: every time the kitchen uses is a whole number of
-// such frames and their float sums are exact, so walks and cooking are
+// Frames are 1/64 s here: the walks' and the cooking cycles' times are
+// whole numbers of such frames and their float sums are exact, so they are
 // checked to the frame. (At 1/60 s the engine's float time sums fall short
 // of 2.0 to 4.0 s by more than its tolerance, which moves those moments a
 // frame later.)

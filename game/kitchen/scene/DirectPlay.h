@@ -11,7 +11,7 @@ namespace kitchen {
 
 struct DirectPlay {
   int level = 1;            // 1..50
-  std::vector<int> boosts;  // BoostKind numbers 1..4 to play with
+  std::vector<int> boosts = {};  // BoostKind numbers 1..4 to play with
 };
 
 // LEVEL_NO, ISBOOSTACTIVE, Prison_No and, as the target popup draws them,
