@@ -10,6 +10,9 @@
 #include "simlib/ContentDescribers.h"
 #include "simlib/DemoScene.h"
 #include "simlib/ServiceCommands.h"
+#ifdef QB_HAVE_RENDER
+#include "simlib/ScreenshotCommand.h"
+#endif
 
 namespace sim {
 
@@ -59,6 +62,9 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
   runner_.setStarter([this] { if (startup_) startup_(); });
   addCoreCommands();
   addServiceCommands(*this);
+#ifdef QB_HAVE_RENDER
+  addScreenshotCommand(*this);
+#endif
 }
 
 Host::~Host() {

@@ -1,0 +1,39 @@
+#pragma once
+// The desktop host's command line. The options are those of the headless
+// host (so scripts and tests can start either the same way) plus the
+// window's own.
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "engine/core/Director.h"
+
+namespace desktop {
+
+struct DesktopOptions {
+  unsigned seed = 1;
+  std::string dataDir;      // writable directory; empty: defaultDataDir()
+  std::string assetsDir;    // asset search path
+  engine::Size frameSize = engine::kDesignSize;  // also the window's first size
+  std::string scene;        // a named scene to open instead of the game (for later use)
+  int bannerHeight = 0;     // height kept free for the ad banner, in frame pixels
+  bool fullscreen = false;
+  std::string scriptPath;   // test-only: drive the window from a script
+};
+
+enum class ParseStatus { Run, Help, Bad };
+
+struct ParsedOptions {
+  ParseStatus status = ParseStatus::Run;
+  DesktopOptions options;
+};
+
+// Prints the usage on --help and the reason on a bad option.
+ParsedOptions parseDesktopOptions(int argc, const char* const* argv, std::ostream& out);
+void printUsage(std::ostream& out);
+
+// $XDG_DATA_HOME/quillbarrow/, else ~/.local/share/quillbarrow/ (with a
+// trailing separator); empty when neither is known.
+std::string defaultDataDir();
+
+}  // namespace desktop
