@@ -1,7 +1,6 @@
 #include "simlib/KitchenOptions.h"
 
-#include <ostream>
-#include <string>
+#include <cmath>
 
 #include "game/shell/ScreenRegistry.h"
 #include "simlib/ScriptRunner.h"
@@ -12,11 +11,11 @@ namespace {
 constexpr int kLevels = 50;
 constexpr int kBoosts = 4;
 
-bool readNumber(int argc, char** argv, int& i, int low, int high, int& into) {
+bool readNumber(int argc, const char* const* argv, int& i, int low, int high, int& into) {
   if (i + 1 >= argc) return false;
   double value = 0;
-  if (!ScriptRunner::parseNumber(argv[i + 1], value) || value != double(int(value))) return false;
-  if (value < low || value > high) return false;
+  if (!ScriptRunner::parseNumber(argv[i + 1], value)) return false;
+  if (!(value >= low && value <= high) || value != std::floor(value)) return false;
   into = int(value);
   ++i;
   return true;
@@ -24,11 +23,12 @@ bool readNumber(int argc, char** argv, int& i, int low, int high, int& into) {
 
 }  // namespace
 
-OptionTaken parseKitchenOption(int argc, char** argv, int& i, kitchen::DirectPlay& play, std::ostream& out) {
+OptionTaken parseKitchenOption(int argc, const char* const* argv, int& i, kitchen::DirectPlay& play,
+                               std::string& why) {
   const std::string arg = argv[i];
   if (arg == "--level") {
     if (readNumber(argc, argv, i, 1, kLevels, play.level)) return OptionTaken::Yes;
-    out << "quillbarrow: --level takes a level 1.." << kLevels << "\n";
+    why = "--level takes a level 1.." + std::to_string(kLevels);
     return OptionTaken::Bad;
   }
   if (arg == "--boost") {
@@ -37,7 +37,7 @@ OptionTaken parseKitchenOption(int argc, char** argv, int& i, kitchen::DirectPla
       play.boosts.push_back(boost);
       return OptionTaken::Yes;
     }
-    out << "quillbarrow: --boost takes a boost 1.." << kBoosts << "\n";
+    why = "--boost takes a boost 1.." + std::to_string(kBoosts);
     return OptionTaken::Bad;
   }
   return OptionTaken::No;

@@ -3,7 +3,7 @@
 // level map's popups lead there: --level N (1..50) and --boost K (1..4,
 // repeatable) fill the level setup as the target popup would when
 // --scene PlayArea opens the kitchen.
-#include <iosfwd>
+#include <string>
 
 #include "game/kitchen/scene/DirectPlay.h"
 
@@ -12,8 +12,9 @@ namespace sim {
 enum class OptionTaken { No, Yes, Bad };
 
 // Looks at argv[i]; a kitchen option takes its value too (i moves past it).
-// Bad: the value is missing or out of range (the reason goes to `out`).
-OptionTaken parseKitchenOption(int argc, char** argv, int& i, kitchen::DirectPlay& play, std::ostream& out);
+// Bad: the value is missing or out of range; `why` says so.
+OptionTaken parseKitchenOption(int argc, const char* const* argv, int& i, kitchen::DirectPlay& play,
+                               std::string& why);
 
 // The usage lines of these options.
 const char* kitchenUsage();

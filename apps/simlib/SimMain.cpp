@@ -50,9 +50,10 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
     if (arg == "--frame-size" && value(v) && parseFrameSize(v, options.frameSize)) continue;
     if (arg == "--demo") { demo = true; continue; }
     if (arg == "--help" || arg == "-h") { usage(out); return 0; }
-    const OptionTaken kitchenOption = parseKitchenOption(argc, argv, i, play, out);
+    std::string why;
+    const OptionTaken kitchenOption = parseKitchenOption(argc, argv, i, play, why);
     if (kitchenOption == OptionTaken::Yes) continue;
-    if (kitchenOption == OptionTaken::Bad) { usage(out); return 2; }
+    if (kitchenOption == OptionTaken::Bad) { out << "quillbarrow-sim: " << why << "\n"; usage(out); return 2; }
     out << "quillbarrow-sim: bad option " << arg << "\n";
     usage(out);
     return 2;

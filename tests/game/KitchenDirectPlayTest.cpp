@@ -4,6 +4,7 @@
 #include "KitchenFixture.h"
 #include "game/kitchen/scene/DirectPlay.h"
 #include "game/shell/GameStart.h"
+#include "simlib/KitchenOptions.h"
 
 using namespace kitchen;
 using namespace kitchen::scenario;
@@ -67,4 +68,42 @@ TEST_F(KitchenDirectPlay, TheGameLaunchesIntoTheKitchen) {
   EXPECT_FALSE(game::ISFOODUNLOCKED[2]);
   game::StopGame();
   game::ScreenRegistry::Shared().Unregister("PlayArea");
+}
+
+struct OptionCase {
+  std::vector<const char*> args;
+  sim::OptionTaken taken;
+  int level;
+  std::vector<int> boosts;
+};
+
+TEST(KitchenHostOptions, LevelAndRepeatedBoostsInTheirRanges) {
+  const OptionCase cases[] = {
+      {{"--level", "12"}, sim::OptionTaken::Yes, 12, {}},
+      {{"--boost", "2"}, sim::OptionTaken::Yes, 1, {2}},
+      {{"--level", "0"}, sim::OptionTaken::Bad, 1, {}},
+      {{"--level", "51"}, sim::OptionTaken::Bad, 1, {}},
+      {{"--level", "2.5"}, sim::OptionTaken::Bad, 1, {}},
+      {{"--level", "1e30"}, sim::OptionTaken::Bad, 1, {}},
+      {{"--level"}, sim::OptionTaken::Bad, 1, {}},
+      {{"--boost", "5"}, sim::OptionTaken::Bad, 1, {}},
+      {{"--scene", "PlayArea"}, sim::OptionTaken::No, 1, {}},
+  };
+  for (const OptionCase& c : cases) {
+    std::vector<const char*> argv{"quillbarrow"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    DirectPlay play;
+    std::string why;
+    int i = 1;
+    EXPECT_EQ(sim::parseKitchenOption(static_cast<int>(argv.size()), argv.data(), i, play, why), c.taken) << c.args[0];
+    EXPECT_EQ(play.level, c.level) << c.args[0];
+    EXPECT_EQ(play.boosts, c.boosts) << c.args[0];
+    EXPECT_EQ(why.empty(), c.taken != sim::OptionTaken::Bad) << c.args[0];
+  }
+  // Boosts add up over repeated options.
+  const char* argv[] = {"quillbarrow", "--boost", "2", "--boost", "4"};
+  DirectPlay play;
+  std::string why;
+  for (int i = 1; i < 5; ++i) ASSERT_EQ(sim::parseKitchenOption(5, argv, i, play, why), sim::OptionTaken::Yes);
+  EXPECT_EQ(play.boosts, (std::vector<int>{2, 4}));
 }
