@@ -22,8 +22,10 @@ class KitchenBuild : public KitchenTest {
 }  // namespace
 
 TEST_F(KitchenBuild, StartsIdleWithEveryNodeInItsPlace) {
+  game::RECIPETYPE3 = 2;  // level 5's dish target
   Open({.level = 5, .seconds = 125});
   EXPECT_EQ(RunningLayerClass(), "PlayArea");
+  EXPECT_EQ(engine().missingAssets(), std::vector<std::string>{});
   EXPECT_EQ(bridge().events(), (std::vector<std::string>{"PlayLevel_1_5"}));
   EXPECT_EQ(text("ClockLabel"), "02:05");
   EXPECT_EQ(area().ClockMin, 2);

@@ -53,7 +53,10 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   engine::Node* node(std::string_view field, int index = 0, int sub = 0) const {
     return nodes_.find(field, index, sub);
   }
-  const StationUnit& unit(int unitIndex) const { return units_.at(static_cast<std::size_t>(unitIndex)); }
+  // A unit outside the table reads as the empty stand-in of index 0.
+  const StationUnit& unit(int unitIndex) const {
+    return tables_.unit(unitIndex) ? units_[static_cast<std::size_t>(unitIndex)] : units_.front();
+  }
   int unitIndexOf(StationKind station, int unitInStation) const;
 
   // --- taps and the queue ---
