@@ -177,6 +177,10 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   void VisitStation(int unitIndex);
   void PresentLoad(int unitIndex, const VisitResult& loaded);
   void PresentTake(int unitIndex, const VisitResult& taken);
+  // The unit moves on by `advance` (unless the level end has begun) and
+  // shows its new state; false when nothing changed.
+  bool AdvanceUnit(int unitIndex, bool (StationUnit::*advance)());
+  void SyncUnitTag(int unitIndex);
   void ReadyStep(int unitIndex);
   void BurntStep(int unitIndex);
   void ShowUnitDish(int unitIndex, UnitState state);

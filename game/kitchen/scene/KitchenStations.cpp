@@ -62,7 +62,7 @@ void KitchenScene::PresentLoad(int u, const VisitResult& loaded) {
   const StationUnit& unit = units_[static_cast<std::size_t>(u)];
   cycles_[static_cast<std::size_t>(u)] = loaded.timeline;
   const UnitView view = viewOf(u);
-  if (engine::Node* body = node("UnitNode", u)) body->setTag(toInt(unit.state()));
+  SyncUnitTag(u);
 
   if (engine::Node* dish = node("UnitDish", u)) {
     for (const StationDef::DishPlace& place : unit.station().dishPlaces) {
@@ -112,13 +112,22 @@ void KitchenScene::PresentLoad(int u, const VisitResult& loaded) {
   RefreshPose();
 }
 
-void KitchenScene::ReadyStep(int u) {
-  if (LevelEnding) return;
+void KitchenScene::SyncUnitTag(int u) {
+  if (engine::Node* body = node("UnitNode", u)) body->setTag(toInt(units_[static_cast<std::size_t>(u)].state()));
+}
+
+bool KitchenScene::AdvanceUnit(int u, bool (StationUnit::*advance)()) {
+  if (LevelEnding) return false;  // the level end froze the kitchen
   StationUnit& unit = units_[static_cast<std::size_t>(u)];
-  if (!unit.markReady()) return;
-  if (engine::Node* body = node("UnitNode", u)) body->setTag(toInt(unit.state()));
-  ShowUnitDish(u, UnitState::UNIT_READY);
-  stationArt(unit.station().kind).ready(viewOf(u));
+  if (!(unit.*advance)()) return false;
+  SyncUnitTag(u);
+  ShowUnitDish(u, unit.state());
+  return true;
+}
+
+void KitchenScene::ReadyStep(int u) {
+  if (!AdvanceUnit(u, &StationUnit::markReady)) return;
+  stationArt(units_[static_cast<std::size_t>(u)].station().kind).ready(viewOf(u));
   engine::Engine::get().audio().playEffect(std::string(tables_.assets.readyBeep), false);
   const CookTimeline& cycle = cycles_[static_cast<std::size_t>(u)];
   if (cycle.readyBlink) {
@@ -131,13 +140,7 @@ void KitchenScene::ReadyStep(int u) {
   if (cycle.tutorialHint) onTutorialReady(u);
 }
 
-void KitchenScene::BurntStep(int u) {
-  if (LevelEnding) return;
-  StationUnit& unit = units_[static_cast<std::size_t>(u)];
-  if (!unit.markBurnt()) return;
-  if (engine::Node* body = node("UnitNode", u)) body->setTag(toInt(unit.state()));
-  ShowUnitDish(u, UnitState::UNIT_BURNT);
-}
+void KitchenScene::BurntStep(int u) { AdvanceUnit(u, &StationUnit::markBurnt); }
 
 void KitchenScene::PresentTake(int u, const VisitResult& taken) {
   const UnitDef& def = *tables_.unit(u);
@@ -156,7 +159,7 @@ void KitchenScene::PresentTake(int u, const VisitResult& taken) {
   if (engine::Node* smoke = node("UnitSmoke", u)) smoke->setVisible(false);
   if (taken.hand) ShowHandItem(taken.hand, taken.dish, taken.stage);
   RefreshPose();
-  if (engine::Node* body = node("UnitNode", u)) body->setTag(toInt(UnitState::UNIT_EMPTY));
+  SyncUnitTag(u);
   if (game::ISHINTACTIVE) onTutorialTake(u, taken.dish);
 }
 
