@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "simlib/Host.h"
+#include "simlib/KitchenOptions.h"
 #include "simlib/ScriptRunner.h"
 
 namespace desktop {
@@ -12,7 +13,8 @@ namespace desktop {
 void printUsage(std::ostream& out) {
   out << "usage: quillbarrow [--data-dir DIR] [--assets DIR] [--seed N] [--scene NAME]\n"
          "                   [--frame-size WxH] [--banner-height N] [--fullscreen]\n"
-         "Mouse: touch. Escape or Backspace: Back. F12: screenshot into the data folder.\n";
+         "Mouse: touch. Escape or Backspace: Back. F12: screenshot into the data folder.\n"
+      << sim::kitchenUsage();
 }
 
 ParsedOptions parseDesktopOptions(int argc, const char* const* argv, std::ostream& out) {
@@ -35,6 +37,10 @@ ParsedOptions parseDesktopOptions(int argc, const char* const* argv, std::ostrea
       o.fullscreen = true;
       continue;
     }
+    std::string why;
+    const sim::OptionTaken kitchenOption = sim::parseKitchenOption(argc, argv, i, o.play, why);
+    if (kitchenOption == sim::OptionTaken::Yes) continue;
+    if (kitchenOption == sim::OptionTaken::Bad) return bad(why);
     const bool takesValue = arg == "--data-dir" || arg == "--assets" || arg == "--seed" || arg == "--scene" ||
                             arg == "--frame-size" || arg == "--banner-height" || arg == "--script";
     if (!takesValue) return bad("bad option " + arg);

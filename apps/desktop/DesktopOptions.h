@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Director.h"
+#include "game/kitchen/scene/DirectPlay.h"
 
 namespace desktop {
 
@@ -19,6 +20,7 @@ struct DesktopOptions {
   int bannerHeight = 0;     // height kept free for the ad banner, in frame pixels
   bool fullscreen = false;
   std::string scriptPath;   // test-only: drive the window from a script
+  kitchen::DirectPlay play;  // --level and --boost for --scene PlayArea
 };
 
 enum class ParseStatus { Run, Help, Bad };

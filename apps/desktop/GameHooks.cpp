@@ -9,6 +9,7 @@
 #include "game/platform/DesktopBridge.h"
 #include "game/shell/GameStart.h"
 #include "simlib/GameCommands.h"
+#include "simlib/KitchenOptions.h"
 
 namespace desktop {
 
@@ -22,6 +23,7 @@ DesktopHooks makeGameHooks(DesktopContext& context) {
     settings.presentVideo = context.presentVideo;
     game::BrixelBridge::SetBackend(std::make_unique<game::DesktopBridge>(settings, std::cout));
     sim::registerHostScreens();
+    sim::registerKitchenScreens(context.options.play);
     if (!game::StartGame(engine, {.firstScene = context.options.scene})) {
       std::fprintf(stderr, "quillbarrow: no screen named %s\n", context.options.scene.c_str());
       engine.director().end();

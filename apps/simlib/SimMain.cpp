@@ -7,6 +7,7 @@
 
 #include "simlib/GameCommands.h"
 #include "simlib/Host.h"
+#include "simlib/KitchenOptions.h"
 #include "simlib/ServiceCommands.h"
 
 namespace sim {
@@ -16,7 +17,8 @@ void usage(std::ostream& out) {
   out << "usage: quillbarrow-sim [--script FILE] [--seed N] [--data-dir DIR] [--assets DIR] [--frame-size WxH]\n"
          "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--scene NAME] [--demo]\n"
          "Launches the game (or opens the screen NAME; --demo is --scene Demo) and runs the script\n"
-         "from FILE, or from standard input without --script.\n";
+         "from FILE, or from standard input without --script.\n"
+      << kitchenUsage();
 }
 }  // namespace
 
@@ -24,6 +26,7 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
   HostOptions options;
   std::string scriptPath;
   bool demo = false;
+  kitchen::DirectPlay play;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](std::string& into) {
@@ -47,12 +50,17 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
     if (arg == "--frame-size" && value(v) && parseFrameSize(v, options.frameSize)) continue;
     if (arg == "--demo") { demo = true; continue; }
     if (arg == "--help" || arg == "-h") { usage(out); return 0; }
+    std::string why;
+    const OptionTaken kitchenOption = parseKitchenOption(argc, argv, i, play, why);
+    if (kitchenOption == OptionTaken::Yes) continue;
+    if (kitchenOption == OptionTaken::Bad) { out << "quillbarrow-sim: " << why << "\n"; usage(out); return 2; }
     out << "quillbarrow-sim: bad option " << arg << "\n";
     usage(out);
     return 2;
   }
 
   if (demo) options.scene = "Demo";
+  registerKitchenScreens(play);
   if (!options.scene.empty() && !isOpenableScene(options.scene)) {
     out << "quillbarrow-sim: no screen named " << options.scene << "; there are:";
     for (const auto& name : openableScenes()) out << " " << name;

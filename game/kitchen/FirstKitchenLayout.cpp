@@ -224,8 +224,7 @@ void addKitchen(std::vector<LayoutRow>& rows) {
 std::vector<LayoutRow> firstKitchenLayout() {
   std::vector<LayoutRow> rows;
   addHintHand(rows);
-  addTargetPanel(rows, {"TargetBoard", "TargetBoardBack", "TargetBoardTitle", "TargetBoardSlot", "TargetBoardIcon",
-                        "TargetLabel"});
+  addTargetPanel(rows, kFirstTargetPanel);
   addHud(rows);
   addCustomers(rows);
   addHeroine(rows);

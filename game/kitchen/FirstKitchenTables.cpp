@@ -130,7 +130,7 @@ std::vector<CodeTarget> codes() {
   c[ACT_DUSTBIN] = {ACT_DUSTBIN, K::Dustbin, 0, {}, 5, "Dustbin", "Dustbin", 0};
   for (int ch = 1; ch <= 5; ++ch) {
     const ActionCode code = ACT_CUSTOMER_1 + ch - 1;
-    c[code] = {code, K::Customer, ch, {}, 0, "CustHitBox", "CustNode", ch};
+    c[code] = {code, K::Customer, ch, {}, 0, "CustHitBox", "CustNode", ch, "OrderBubble"};
   }
   return c;
 }
@@ -191,7 +191,9 @@ std::vector<StationDef> stations() {
         "25_6_19_VKT_PA_Food3UseAn4.png", "25_6_19_VKT_PA_Food3UseAn5.png", "25_6_19_VKT_PA_Food3UseAn6.png"},
        "25_6_19_VKT_PA_Food3UseAn6.png",
        ""},
-      {}};
+      {},
+      2,  // the guided cooking uses the free second unit
+      false};
   const UnitArt fryArt{
       "25_6_19_VKT_PA_Food%dUseAn1.png", {}, "25_6_19_VKT_PA_Food%dUseAn2.png", "25_6_19_VKT_PA_Food%dUseAn3.png"};
   StationDef deepFry{SK::STATION_DEEPFRY,
@@ -213,7 +215,9 @@ std::vector<StationDef> stations() {
                     {CM::COOK_QUICK, {.D = 1.5f, .T = 1.5f}},
                     {CM::COOK_NORMAL, {.D = 3.0f, .T = 3.0f}}},
                    {"25_6_19_VKT_PA_Food%dCutAn1.png", {}, "25_6_19_VKT_PA_Food%dCutAn2.png", ""},
-                   {}};
+                   {},
+                   1,
+                   false};
   return {stove, mixture, deepFry, tandoor, chopB};
 }
 
@@ -290,6 +294,21 @@ KitchenTables buildFirstKitchenTables() {
   t.assets.thinkFood = "25_6_19_VKT_PA_ThinkFood_%d.png";
   t.assets.penaltyLabelPos = {75, 115};
   t.layout = firstKitchenLayout();
+
+  t.playEvent = "PlayLevel_1_%d";
+  t.statsReload = {{"ACHMTSTAR%d", "ACHMTSTAR[%d]", 35}, {"TOTALFOODSERVED%d", "TOTALFOODSERVED[%d]", 14}};
+  for (const StoredGlobal& g : parts::lifetimeCounters()) t.statsReload.push_back(g);
+  t.statsReload.push_back({"TOTALLEVELCOMP", "TOTALLEVELCOMP"});
+  t.statsReload.push_back({"TOTALCUSTSERVED", "TOTALCUSTSERVED"});
+  t.statsReload.push_back({"TOTALVIDEODONE", "TOTALVIDEODONE"});
+  // The tea (dish 14) is unlocked from the first run on and is not read again.
+  t.unlockReload = {{"ISFOODUNLOCKED%d", "ISFOODUNLOCKED[%d]", 13, true},
+                    {"ISTOOLUNLOCKED%d", "ISTOOLUNLOCKED[%d]", 5, true}};
+  t.unlockGlobals = {"ISFOODUNLOCKED[%d]", "ISTOOLUNLOCKED[%d]"};
+  t.targetPanel = parts::targetPanel(kFirstTargetPanel, "25_6_19_VKT_intargetpopup%d.png", false);
+  t.clockAtBuild = true;
+  t.unitNodeFamilies = {"UnitNode", "UnitDish", "UnitSmoke", "UnitIdleFx"};
+  t.unitNodesNamedByCode = true;
   return t;
 }
 

@@ -9,10 +9,6 @@
 
 namespace kitchen::layout {
 
-struct TargetPanelNames {
-  std::string_view panel, back, title, slot, icon, label;
-};
-
 void addHintHand(std::vector<LayoutRow>& rows);
 void addTargetPanel(std::vector<LayoutRow>& rows, const TargetPanelNames& names);
 Row levelButton();

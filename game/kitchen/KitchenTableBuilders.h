@@ -8,6 +8,12 @@
 
 namespace kitchen {
 
+// The target panel's nodes, named alike by each kitchen's layout and table.
+inline constexpr TargetPanelNames kFirstTargetPanel{"TargetBoard",     "TargetBoardBack", "TargetBoardTitle",
+                                                    "TargetBoardSlot", "TargetBoardIcon", "TargetLabel"};
+inline constexpr TargetPanelNames kSecondTargetPanel{"TargetPanel", "TargetPanelBack", "TargetTitle",
+                                                     "TargetPlate", "TargetIcon",      "TargetLabel"};
+
 std::vector<LayoutRow> firstKitchenLayout();
 std::vector<LayoutRow> secondKitchenLayout();
 KitchenTables buildFirstKitchenTables();

@@ -72,6 +72,15 @@ struct CodeTarget {
   std::string_view tapArea;  // the node whose bounding box is hit
   std::string_view carrier;  // the node that runs the walk-and-arrive sequence
   int carrierIndex = 0;
+  std::string_view altTapArea = {};  // a second node that is hit as well (a customer's order bubble)
+
+  // The element of the tap area's family: the panel's dish, the unit, the
+  // character; 0 for the single nodes.
+  int tapAreaIndex() const {
+    return kind == TapTargetKind::FoodPanel || kind == TapTargetKind::StationUnit || kind == TapTargetKind::Customer
+               ? number
+               : 0;
+  }
 };
 
 // A run of targets in the hit test. A group either queues every target hit
@@ -146,6 +155,10 @@ struct StationDef {
     engine::Vec2 pos{};
   };
   std::vector<DishPlace> dishPlaces;
+  int tutorialUnit = 1;  // the unit (1 or 2) the guided first cooking uses
+  // The take stops the unit's timer and bubble; a station whose bubble has
+  // gone by the time its dish can be taken leaves them to end by themselves.
+  bool takeStopsBubble = true;
 };
 
 // The first kitchen's tea machine: times by mode, seconds from the tap.
@@ -231,6 +244,21 @@ struct KeyFamilies {
   std::string_view hintDish;
 };
 
+// A saved value the build reads back into a game global: `key` and `global`
+// ("TOTALFOODSERVED[%d]") take the numbers 1..count, or none when count is 0.
+struct StoredGlobal {
+  std::string_view key;
+  std::string_view global;
+  int count = 0;
+  bool isBool = false;
+};
+
+// The globals that hold this prison's unlocks, "%d" = the dish or tool.
+struct UnlockGlobals {
+  std::string_view food;
+  std::string_view tool;
+};
+
 struct KitchenAssets {
   bool fromPack = false;       // kitchen art is read from the pack's folder
   std::string_view thinkFood;  // order pictures, "%d" = dish
@@ -242,6 +270,23 @@ struct KitchenAssets {
   std::string_view scoreSound;
   std::array<std::string_view, 4> starIcons{};  // by stars 0..3
   engine::Vec2 penaltyLabelPos{};
+};
+
+// The in-level target panel: its nodes, and what a slot shows for each
+// target kind (1 coins, 2 customers, 3 the level's dish, 4 no dustbin,
+// 5 no lost customer). Kinds 1..3 show their goal; 4 and 5 show none and
+// sit on the keep-clean plate.
+struct TargetPanelTables {
+  TargetPanelNames names;
+  std::array<std::string_view, 6> icons{};  // [3] takes the dish for "%d"
+  bool foodIconFromPack = false;
+  std::string_view countedPlate;
+  std::string_view keepCleanPlate;
+  engine::Vec2 singleSlotPos{};  // where slot 1 goes on a one-target level
+  int firstCountedKind = 1;
+  int lastCountedKind = 3;
+  int smallTitleLanguage = 0;  // in this language the title is made smaller
+  float smallTitleSize = 0;
 };
 
 // --- the whole kitchen ---
@@ -273,6 +318,18 @@ struct KitchenTables {
   KeyFamilies keys;
   KitchenAssets assets;
   std::vector<LayoutRow> layout;
+
+  // --- the scene build ---
+  std::string_view playEvent;  // analytics event sent by the build, "%d" = level; "" for none
+  std::vector<StoredGlobal> statsReload;
+  std::vector<StoredGlobal> unlockReload;
+  UnlockGlobals unlockGlobals;
+  TargetPanelTables targetPanel;
+  bool clockAtBuild = false;  // the clock label shows the level time from the build on
+  // Families of nodes held per station unit, indexed by unit; in the first
+  // kitchen their node names carry the unit's action code instead.
+  std::vector<std::string_view> unitNodeFamilies;
+  bool unitNodesNamedByCode = false;
 
   // Lookups; nothing for a value outside the tables.
   const CodeTarget* target(ActionCode code) const;

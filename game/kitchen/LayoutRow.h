@@ -74,6 +74,11 @@ struct LabelStyle {
   bool bold = false;
 };
 
+// The node names of a kitchen's target panel.
+struct TargetPanelNames {
+  std::string_view panel, back, title, slot, icon, label;
+};
+
 struct LayoutRow {
   std::string_view node;  // the field's name
   int index = 0;          // element of an array field; 0 for a single node

@@ -277,7 +277,7 @@ void addUnitTimers(std::vector<LayoutRow>& rows) {
 std::vector<LayoutRow> secondKitchenLayout() {
   std::vector<LayoutRow> rows;
   addHintHand(rows);
-  addTargetPanel(rows, {"TargetPanel", "TargetPanelBack", "TargetTitle", "TargetPlate", "TargetIcon", "TargetLabel"});
+  addTargetPanel(rows, kSecondTargetPanel);
   addButtons(rows);
   addKitchen(rows);
   addStarBar(rows);

@@ -85,7 +85,7 @@ std::vector<CodeTarget> codes() {
   c[ACT_DUSTBIN] = {ACT_DUSTBIN, K::Dustbin, 0, {}, 1, "Dustbin", "Dustbin", 0};
   for (int ch = 1; ch <= 5; ++ch) {
     const ActionCode code = ACT_CUSTOMER_1 + ch - 1;
-    c[code] = {code, K::Customer, ch, {}, 0, "CustHitBox", "CustNode", ch};
+    c[code] = {code, K::Customer, ch, {}, 0, "CustHitBox", "CustNode", ch, "OrderBubble"};
   }
   return c;
 }
@@ -226,6 +226,16 @@ KitchenTables buildSecondKitchenTables() {
   t.assets.thinkFood = "27_8_19_VKT_CP_ThinkFood_%d.png";
   t.assets.penaltyLabelPos = {55, 300};
   t.layout = secondKitchenLayout();
+
+  t.statsReload = {{"ACHMTSTAR%d", "ACHMTSTAR[%d]", 25}, {"ALLTOTALFOODSERVED2%d", "ALLTOTALFOODSERVED[2][%d]", 10}};
+  for (const StoredGlobal& g : parts::lifetimeCounters()) t.statsReload.push_back(g);
+  t.statsReload.push_back({"TOTALCUSTSERVED", "TOTALCUSTSERVED"});
+  t.statsReload.push_back({"TOTALVIDEODONE", "TOTALVIDEODONE"});
+  t.unlockReload = {{"ISFOODUNLOCKED2%d", "ISALLFOODUNLOCKED[2][%d]", 10, true},
+                    {"ISTOOLUNLOCKED2%d", "ISALLTOOLUNLOCKED[2][%d]", 4, true}};
+  t.unlockGlobals = {"ISALLFOODUNLOCKED[2][%d]", "ISALLTOOLUNLOCKED[2][%d]"};
+  t.targetPanel = parts::targetPanel(kSecondTargetPanel, "25_6_19_VKT_CP_intargetpopup%d.png", true);
+  t.unitNodeFamilies = {"UnitNode", "UnitDish", "UnitSmoke", "UnitFire", "UnitFront"};
   return t;
 }
 

@@ -138,17 +138,19 @@ std::string unitDishPicture(const StationDef& station, DishId dish, UnitState st
   return {};
 }
 
-VisitResult visitUnit(StationUnit& unit, HeroineHands& hands, const CookFlags& flags) {
+VisitResult takeFromUnit(StationUnit& unit, HeroineHands& hands) {
   VisitResult r;
-  if (unit.canTake()) {
-    if (hands.girlHands() == HandsState::HANDS_BOTH) return r;
-    const std::optional<TakenDish> taken = unit.take();
-    r.kind = VisitKind::Took;
-    r.dish = taken->dish;
-    r.stage = taken->stage;
-    r.hand = hands.put(taken->dish, taken->stage);
-    return r;
-  }
+  if (!unit.canTake() || hands.girlHands() == HandsState::HANDS_BOTH) return r;
+  const std::optional<TakenDish> taken = unit.take();
+  r.kind = VisitKind::Took;
+  r.dish = taken->dish;
+  r.stage = taken->stage;
+  r.hand = hands.put(taken->dish, taken->stage);
+  return r;
+}
+
+VisitResult loadUnit(StationUnit& unit, HeroineHands& hands, const CookFlags& flags) {
+  VisitResult r;
   if (unit.state() != UnitState::UNIT_EMPTY) return r;
   const std::optional<LoadChoice> choice = chooseLoad(unit.station(), hands);
   if (!choice) return r;
@@ -161,6 +163,11 @@ VisitResult visitUnit(StationUnit& unit, HeroineHands& hands, const CookFlags& f
   r.mode = mode;
   r.timeline = cookTimeline(*cookTiming(unit.station(), mode));
   return r;
+}
+
+VisitResult visitUnit(StationUnit& unit, HeroineHands& hands, const CookFlags& flags) {
+  if (unit.canTake()) return takeFromUnit(unit, hands);
+  return loadUnit(unit, hands, flags);
 }
 
 }  // namespace kitchen

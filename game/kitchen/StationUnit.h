@@ -105,6 +105,14 @@ struct VisitResult {
   CookTimeline timeline;                  // Loaded: the cycle to run
 };
 
+// The take: the dish goes into the first free hand when the unit can give
+// it and a hand is free; otherwise nothing changes.
+VisitResult takeFromUnit(StationUnit& unit, HeroineHands& hands);
+// The station's load operation: an empty unit takes the first dish of its
+// list that a hand holds at the stage it needs (hand 1 before hand 2), and
+// that hand empties; otherwise nothing changes.
+VisitResult loadUnit(StationUnit& unit, HeroineHands& hands, const CookFlags& flags);
+
 // Takes the dish with a free hand when the unit can give it; loads it when
 // it is empty and a hand holds a dish it accepts; otherwise changes nothing.
 VisitResult visitUnit(StationUnit& unit, HeroineHands& hands, const CookFlags& flags);

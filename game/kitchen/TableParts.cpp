@@ -56,6 +56,31 @@ std::vector<UnitDef> unitRows(std::initializer_list<StationUnits> stations, Acti
   return units;
 }
 
+TargetPanelTables targetPanel(const TargetPanelNames& names, std::string_view foodIcon, bool foodIconFromPack) {
+  TargetPanelTables p;
+  p.names = names;
+  p.icons = {"",
+             "25_6_19_VKT_intargetpopup15.png",
+             "25_6_19_VKT_intargetpopup18.png",
+             foodIcon,
+             "25_6_19_VKT_intargetpopup17.png",
+             "25_6_19_VKT_intargetpopup16.png"};
+  p.foodIconFromPack = foodIconFromPack;
+  p.countedPlate = "25_6_19_VKT_targetpop1.png";
+  p.keepCleanPlate = "25_6_19_VKT_targetpop2.png";
+  p.singleSlotPos = {44, -32};
+  p.smallTitleLanguage = 6;
+  p.smallTitleSize = 20;
+  return p;
+}
+
+std::vector<StoredGlobal> lifetimeCounters() {
+  return {{"TOTALBOOSTUSED%d", "TOTALBOOSTUSED[%d]", 4},
+          {"TOTALDAYSPLAYED", "TOTALDAYSPLAYED"},
+          {"TOTALCOINEARNED", "TOTALCOINEARNED"},
+          {"TOTALSPINUSED", "TOTALSPINUSED"}};
+}
+
 std::vector<FoodStage> serveStages(int lastCooked, int dishCount) {
   std::vector<FoodStage> v(static_cast<std::size_t>(dishCount) + 1, FoodStage::STAGE_RAW);
   for (int d = 1; d <= lastCooked; ++d) v[static_cast<std::size_t>(d)] = FoodStage::STAGE_COOKED;

@@ -36,6 +36,13 @@ struct StationUnits {
 };
 std::vector<UnitDef> unitRows(std::initializer_list<StationUnits> stations, ActionCode firstCode);
 
+// The target panel of either kitchen; only the dish icon differs.
+TargetPanelTables targetPanel(const TargetPanelNames& names, std::string_view foodIcon, bool foodIconFromPack);
+
+// Lifetime counters both kitchens read back at the build, after their own
+// achievement stars and dish counters.
+std::vector<StoredGlobal> lifetimeCounters();
+
 // ServeStage: cooked for dishes 1..lastCooked, raw up to dishCount.
 std::vector<FoodStage> serveStages(int lastCooked, int dishCount);
 

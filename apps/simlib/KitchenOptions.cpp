@@ -1,0 +1,55 @@
+#include "simlib/KitchenOptions.h"
+
+#include <cmath>
+
+#include "game/shell/ScreenRegistry.h"
+#include "simlib/ScriptRunner.h"
+
+namespace sim {
+namespace {
+
+constexpr int kLevels = 50;
+constexpr int kBoosts = 4;
+
+bool readNumber(int argc, const char* const* argv, int& i, int low, int high, int& into) {
+  if (i + 1 >= argc) return false;
+  double value = 0;
+  if (!ScriptRunner::parseNumber(argv[i + 1], value)) return false;
+  if (!(value >= low && value <= high) || value != std::floor(value)) return false;
+  into = int(value);
+  ++i;
+  return true;
+}
+
+}  // namespace
+
+OptionTaken parseKitchenOption(int argc, const char* const* argv, int& i, kitchen::DirectPlay& play,
+                               std::string& why) {
+  const std::string arg = argv[i];
+  if (arg == "--level") {
+    if (readNumber(argc, argv, i, 1, kLevels, play.level)) return OptionTaken::Yes;
+    why = "--level takes a level 1.." + std::to_string(kLevels);
+    return OptionTaken::Bad;
+  }
+  if (arg == "--boost") {
+    int boost = 0;
+    if (readNumber(argc, argv, i, 1, kBoosts, boost)) {
+      play.boosts.push_back(boost);
+      return OptionTaken::Yes;
+    }
+    why = "--boost takes a boost 1.." + std::to_string(kBoosts);
+    return OptionTaken::Bad;
+  }
+  return OptionTaken::No;
+}
+
+const char* kitchenUsage() {
+  return "With --scene PlayArea: --level N (1..50, default 1) and --boost K (1..4, repeatable) fill the\n"
+         "level setup as the target popup would.\n";
+}
+
+void registerKitchenScreens(const kitchen::DirectPlay& play) {
+  kitchen::RegisterKitchenScreens(game::ScreenRegistry::Shared(), play);
+}
+
+}  // namespace sim

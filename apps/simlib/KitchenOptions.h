@@ -1,0 +1,25 @@
+#pragma once
+// The hosts' options for opening the first kitchen directly, until the
+// level map's popups lead there: --level N (1..50) and --boost K (1..4,
+// repeatable) fill the level setup as the target popup would when
+// --scene PlayArea opens the kitchen.
+#include <string>
+
+#include "game/kitchen/scene/DirectPlay.h"
+
+namespace sim {
+
+enum class OptionTaken { No, Yes, Bad };
+
+// Looks at argv[i]; a kitchen option takes its value too (i moves past it).
+// Bad: the value is missing or out of range; `why` says so.
+OptionTaken parseKitchenOption(int argc, const char* const* argv, int& i, kitchen::DirectPlay& play,
+                               std::string& why);
+
+// The usage lines of these options.
+const char* kitchenUsage();
+
+// Registers the kitchen screens for this play (before --scene is checked).
+void registerKitchenScreens(const kitchen::DirectPlay& play);
+
+}  // namespace sim

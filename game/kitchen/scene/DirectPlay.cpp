@@ -1,0 +1,62 @@
+#include "game/kitchen/scene/DirectPlay.h"
+
+#include "game/kitchen/NamePattern.h"
+#include "game/kitchen/scene/PlayArea.h"
+#include "game/shell/EngineHooks.h"
+#include "game/shell/GameState.h"
+#include "game/shell/TargetManager.h"
+#include "game/shell/ValueRanges.h"
+
+namespace kitchen {
+namespace {
+
+constexpr const char* kDishIcon = "25_6_19_VKT_level_food%d.png";
+
+// The target popup fills a column: a dish picture names the food target's dish.
+void FillColumn(int level, int n) {
+  const std::string icon = game::TargetManager::GetTargetIcon(level, n);
+  for (int dish = 1; dish <= game::kFirstPrisonDishCount; ++dish) {
+    if (icon == fillNumbers(kDishIcon, {dish})) {
+      game::RECIPETYPE3 = dish;
+      return;
+    }
+  }
+}
+
+void DrawLevelTime(int level) {
+  game::LPTIME = game::RandomInt(game::TARGETTIME[level][1], game::TARGETTIME[level][2]);
+}
+
+}  // namespace
+
+void FillLevelSetup(const DirectPlay& play) {
+  const int level = game::ClampLevel(play.level);
+  game::Prison_No = 1;
+  game::LEVEL_NO = level;
+  game::ISBOOSTACTIVE = {};
+  for (int boost : play.boosts) {
+    if (boost >= 1 && boost < static_cast<int>(game::ISBOOSTACTIVE.size())) game::ISBOOSTACTIVE[boost] = true;
+  }
+  int position = 1;
+  for (int kind = 1; kind <= 5; ++kind) {
+    if (game::ISTARGETON[level][kind]) game::TARGETVALUE[level][kind] = game::TargetManager::GetTargetValue(level, position++);
+  }
+  game::RECIPETYPE3 = 0;
+  const int targets = game::TargetManager::GetTargetNo(level);
+  if (targets == 1) {
+    DrawLevelTime(level);
+    FillColumn(level, 1);
+  } else {
+    for (int n = 1; n <= targets; ++n) FillColumn(level, n);
+    DrawLevelTime(level);
+  }
+}
+
+void RegisterKitchenScreens(game::ScreenRegistry& registry, DirectPlay play) {
+  registry.Register("PlayArea", [play] {
+    FillLevelSetup(play);
+    return PlayArea::createScene();
+  });
+}
+
+}  // namespace kitchen

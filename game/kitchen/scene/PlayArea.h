@@ -1,0 +1,40 @@
+#pragma once
+// The first prison's kitchen: eight stop points in two rows, five stations
+// of two units (stove, mixer, fryer, tandoor, chopping board), the tea
+// machine and the butter-milk tray, fourteen dishes. The shared kitchen
+// scene runs it from the first kitchen's tables; this class adds the
+// stations' own parts and the guided cooking's pointer moves.
+#include "engine/core/Scene.h"
+#include "game/kitchen/scene/FirstKitchenArt.h"
+#include "game/kitchen/scene/KitchenScene.h"
+
+namespace kitchen {
+
+class PlayArea final : public KitchenScene {
+ public:
+  // A new scene holding one kitchen layer built from the level setup
+  // (without the layer when its build fails).
+  static engine::Scene* createScene();
+
+  PlayArea();
+  // The build; false only when the screen frame cannot be made.
+  bool init();
+
+  // The stations' load operations, unit 1 or 2 of the station.
+  void SetStove(int unit) { LoadUnit(unitIndexOf(StationKind::STATION_STOVE, unit)); }
+  void SetMixture(int unit) { LoadUnit(unitIndexOf(StationKind::STATION_MIXTURE, unit)); }
+  void SetDeepFry(int unit) { LoadUnit(unitIndexOf(StationKind::STATION_DEEPFRY, unit)); }
+  void SetTandoor(int unit) { LoadUnit(unitIndexOf(StationKind::STATION_TANDOOR, unit)); }
+  void SetChopB(int unit) { LoadUnit(unitIndexOf(StationKind::STATION_CHOPB, unit)); }
+
+ protected:
+  const StationArt& stationArt(StationKind station) const override { return art_.of(station); }
+  void onTutorialReady(int unitIndex) override;
+  void onTutorialTake(int unitIndex, DishId dish) override;
+  void afterLoadAttempt(int unitIndex) override;
+
+ private:
+  FirstKitchenArt art_;
+};
+
+}  // namespace kitchen
