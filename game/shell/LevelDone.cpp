@@ -41,6 +41,9 @@ constexpr float kBarY = 135;
 constexpr float kTitleY = 380;
 constexpr float kNextY = -20;
 
+// Prisons 2..5 have their own key families; no other prison has any.
+constexpr int kLastPrisonWithKeys = 5;
+
 // Banner tags: what the Next button does.
 constexpr int kBannerLost = 1;
 constexpr int kBannerWon = 2;
@@ -87,7 +90,8 @@ engine::Sprite* Picture(engine::Node* parent, std::string_view name, const std::
 }  // namespace
 
 void RecordLevelWin(int prison, int level, int stars) {
-  prison = ClampPrison(prison);
+  // Saving under another prison's keys would damage its progress.
+  if (prison < 1 || prison > kLastPrisonWithKeys) return;
   level = ClampLevel(level);
   stars = ClampStars(stars);
   auto& store = SaveStore();

@@ -7,8 +7,9 @@ namespace game {
 
 // A won level of the prison: the next level unlocked (level 50 unlocks an
 // entry 51 that nothing shows) and `stars` (1..3) kept only when it beats
-// the saved count; globals and keys both, the store flushed. The prison and
-// level are clamped to the game's ranges first.
+// the saved count; globals and keys both, the store flushed. The level is
+// clamped to 1..50; a prison outside 1..5, which has no keys, records
+// nothing.
 void RecordLevelWin(int prison, int level, int stars);
 
 // "03:07" for 3 minutes 7 seconds: each number with a leading 0 below 10.

@@ -122,6 +122,16 @@ TEST_F(LevelDoneTest, ALostLevelCreditsItsCoinsAndNothingElse) {
   for (const char* star : {"ResultStar1", "ResultStar2", "ResultStar3"}) EXPECT_FALSE(Find(star)->isVisible());
 }
 
+TEST_F(LevelDoneTest, APrisonWithoutKeysRecordsNoProgressButKeepsItsCoins) {
+  Prison_No = 0;
+  LEVEL_NO = 3;
+  EndLevel(1, 0, 2, 30, 0, 3);
+  EXPECT_EQ(Saved("Coins"), 1030);
+  EXPECT_FALSE(SavedBool("Level4Unlock"));
+  EXPECT_EQ(Saved("Level3Star"), 0);
+  for (const auto& item : engine().store().listAll()) EXPECT_EQ(item.key.rfind("ALL", 0), std::string::npos) << item.key;
+}
+
 TEST_F(LevelDoneTest, TheSummaryTexts) {
   LanNo = 3;
   LEVEL_NO = 7;

@@ -308,5 +308,25 @@ TEST_F(PopupManagerTest, APaidFreePlayTakesNoGroceryAndOpensTheTargetPopup) {
   EXPECT_FALSE(SavedBool("IFGROCINCVAL"));
 }
 
+TEST_F(PopupManagerTest, EveryPictureSoundAndParticleItAsksForExists) {
+  PopupManager* bar = ShowOverlay("LevelScreen", 5);
+  bar->SET_TOPBAR();
+  bar->COIN_INCREMENT(1);
+  bar->DIAMOND_INCREMENT(1, true);
+  bar->GROCERY_INCREMENT(1);
+  for (int language = 1; language <= 8; ++language) {
+    LanNo = language;
+    for (int stars : {0, 3}) {
+      PopupManager* overlay = PopupManager::create();
+      screen_->addChild(overlay, 100);
+      overlay->ShowLevelDone(1, 0, 1, 10, 0, stars);
+    }
+  }
+  seconds(5);
+  for (const auto& sound : audio().filesPlayed(engine::AudioRecorder::Kind::PlayEffect))
+    engine().files().fullPathForFilename(sound);  // a missing one is reported
+  EXPECT_EQ(engine().missingAssets(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace game
