@@ -54,29 +54,29 @@ PopupManager::~PopupManager() = default;
 bool PopupManager::Build() {
   if (!BuildScreenFrame("PopupManager")) return false;
 
-  LanguageLayer = AddLayer(*this, "LanguageLayer", 5);
-  BuildLanguagePopup();
+  // Each popup is built on its own layer, which then waits out of sight.
+  struct PopupLayer {
+    engine::Layer* PopupManager::*layer;
+    const char* name;
+    int depth;
+    void (PopupManager::*build)();
+  };
+  static constexpr PopupLayer kPopupLayers[] = {
+      {&PopupManager::LanguageLayer, "LanguageLayer", 5, &PopupManager::BuildLanguagePopup},
+      {&PopupManager::ShopLayer, "ShopLayer", 0, &PopupManager::BuildShopPopup},
+      {&PopupManager::LevelLayer, "LevelLayer", 0, &PopupManager::BuildLevelPopup},
+      {&PopupManager::TargetLayer, "TargetLayer", 0, &PopupManager::BuildTargetPopup},
+      {&PopupManager::ResultLayer, "ResultLayer", 0, &PopupManager::BuildLevelDonePopup},
+      {&PopupManager::BoosterLayer, "BoosterLayer", 0, &PopupManager::BuildBoosterPopup},
+  };
+  for (const PopupLayer& popup : kPopupLayers) {
+    engine::Layer* layer = AddLayer(*this, popup.name, popup.depth);
+    this->*popup.layer = layer;
+    (this->*popup.build)();
+    Park(*layer);
+  }
+  // The language popup drops in from just above the screen.
   LanguageLayer->setPosition(0, visibleSize.height);
-
-  ShopLayer = AddLayer(*this, "ShopLayer", 0);
-  BuildShopPopup();
-  Park(*ShopLayer);
-
-  LevelLayer = AddLayer(*this, "LevelLayer", 0);
-  Park(*LevelLayer);
-  BuildLevelPopup();
-
-  TargetLayer = AddLayer(*this, "TargetLayer", 0);
-  Park(*TargetLayer);
-  BuildTargetPopup();
-
-  ResultLayer = AddLayer(*this, "ResultLayer", 0);
-  BuildLevelDonePopup();
-  Park(*ResultLayer);
-
-  BoosterLayer = AddLayer(*this, "BoosterLayer", 0);
-  Park(*BoosterLayer);
-  BuildBoosterPopup();
 
   scheduleUpdate();
   return true;
