@@ -6,6 +6,7 @@
 
 #include "desktop/DesktopOptions.h"
 #include "engine/core/Engine.h"
+#include "game/platform/DesktopBridge.h"
 
 namespace desktop {
 
@@ -16,6 +17,8 @@ struct DesktopContext {
   engine::Engine& engine;
   const DesktopOptions& options;
   std::string dataDir;  // the writable folder, ends with a separator
+  // Shows a rewarded video over the scene (the host's video overlay).
+  game::VideoPresenter presentVideo;
 };
 
 struct DesktopHooks {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
+#include <utility>
 
 #include "desktop/DesktopScript.h"
 #include "desktop/InputMapping.h"
@@ -33,10 +34,12 @@ DesktopHost::DesktopHost(DesktopOptions options, std::ostream& out)
   if (!options_.assetsDir.empty()) assets.push_back(options_.assetsDir);
   engine::installContent(*engine_, std::move(assets));
   engine_->openStoreInWritableDirectory();
+  video_ = std::make_unique<RewardVideoOverlay>();
 }
 
 DesktopHost::~DesktopHost() {
   script_.reset();
+  video_.reset();  // its nodes go to the release pool the engine drains
   engine_.reset();  // the scenes go before the textures they showed
   sceneRenderer_.reset();
   renderer_.reset();
@@ -67,10 +70,7 @@ bool DesktopHost::open(std::string& error) {
     return false;
   }
   sceneRenderer_ = std::make_unique<engine::SceneRenderer>(renderer_.get());
-  engine_->director().setDrawHook([this](const engine::Director& director) {
-    sceneRenderer_->drawFrame(director);
-    drewThisFrame_ = true;
-  });
+  engine_->director().setDrawHook([this](const engine::Director&) { drawFrame(); });
 
   engine::FileUtils& files = engine_->files();
   auto audio = std::make_unique<engine::SdlMixerAudio>(
@@ -79,7 +79,8 @@ bool DesktopHost::open(std::string& error) {
   if (!audio->open(&soundError)) out_ << "quillbarrow: no sound (" << soundError << ")\n";
   engine_->setAudio(std::move(audio));
 
-  context_ = std::make_unique<DesktopContext>(DesktopContext{*engine_, options_, dataDir_});
+  context_ = std::make_unique<DesktopContext>(DesktopContext{
+      *engine_, options_, dataDir_, [this](game::VideoFinish finish) { presentVideo(std::move(finish)); }});
   hooks_ = makeGameHooks(*context_);
 
   if (!options_.scriptPath.empty()) {
@@ -131,17 +132,36 @@ int DesktopHost::run() {
 
 void DesktopHost::stepFrame(float dt) {
   drewThisFrame_ = false;
+  // The video before the game: natives it calls now run in this frame's
+  // posted work, as if the activity had called them just before.
+  if (!backgrounded_) video_->step(dt);
   engine_->director().step(dt);  // draws through the draw hook unless stopped
+  cancelPressUnderVideo();
   if (!drewThisFrame_ && !screenshotWanted_) return;
-  if (!drewThisFrame_) sceneRenderer_->drawFrame(engine_->director());
+  if (!drewThisFrame_) drawFrame();
   if (screenshotWanted_) takeScreenshot();
   SDL_RenderPresent(renderer_.get());
+}
+
+void DesktopHost::drawFrame() {
+  sceneRenderer_->drawFrame(engine_->director());
+  if (video_->isShowing()) sceneRenderer_->drawTree(video_->root());
+  drewThisFrame_ = true;
+}
+
+void DesktopHost::presentVideo(game::VideoFinish finish) {
+  if (!video_->show(finish)) {
+    if (finish) finish(false);
+    return;
+  }
+  out_ << "quillbarrow: rewarded video shown\n";
 }
 
 void DesktopHost::enterBackground() {
   if (backgrounded_) return;
   backgrounded_ = true;
   mouseDown_ = false;
+  pressOnVideo_ = false;
   engine_->input().cancelAll();
   if (hooks_.onPause) hooks_.onPause();
   out_ << "quillbarrow: paused\n";
@@ -176,20 +196,10 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
   if (backgrounded_) return;  // a stopped game takes no input
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
-      mouseDown_ = true;
-      input.touchBegan(1, toDesign(event.button.x, event.button.y));
-      return;
     case SDL_MOUSEMOTION:
-      if (mouseDown_) input.touchMoved(1, toDesign(event.motion.x, event.motion.y));
-      return;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) return;
-      mouseDown_ = false;
-      input.touchEnded(1, toDesign(event.button.x, event.button.y));
-      return;
+    case SDL_MOUSEBUTTONUP: handleMouse(event); return;
     case SDL_KEYDOWN:
-      if (event.key.repeat) return;
+      if (event.key.repeat || video_->isShowing()) return;
       if (auto code = engineKey(event.key.keysym.sym)) input.keyPressed(*code);
       return;
     case SDL_KEYUP:
@@ -197,8 +207,44 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
         requestScreenshot();
         return;
       }
+      if (video_->isShowing()) return;
       if (auto code = engineKey(event.key.keysym.sym)) input.keyReleased(*code);
       return;
+    default: return;
+  }
+}
+
+void DesktopHost::cancelPressUnderVideo() {
+  // As on a phone, whose touches are cancelled when an ad covers the game.
+  if (!mouseDown_ || pressOnVideo_ || !video_->isShowing()) return;
+  mouseDown_ = false;  // its release is no one's
+  engine_->input().touchCancelled(1);
+}
+
+void DesktopHost::handleMouse(const SDL_Event& event) {
+  engine::InputDispatcher& input = engine_->input();
+  cancelPressUnderVideo();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      mouseDown_ = true;
+      pressOnVideo_ = video_->isShowing();
+      const engine::Vec2 at = toDesign(event.button.x, event.button.y);
+      if (pressOnVideo_) video_->touchBegan(at);
+      else input.touchBegan(1, at);
+      return;
+    }
+    case SDL_MOUSEMOTION:
+      if (mouseDown_ && !pressOnVideo_) input.touchMoved(1, toDesign(event.motion.x, event.motion.y));
+      return;
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) return;
+      mouseDown_ = false;
+      const engine::Vec2 at = toDesign(event.button.x, event.button.y);
+      if (std::exchange(pressOnVideo_, false)) video_->touchEnded(at);
+      else input.touchEnded(1, at);
+      return;
+    }
     default: return;
   }
 }

@@ -8,12 +8,19 @@
 // minimised or unfocused pauses, restored or focused again resumes; while paused
 // no input reaches the game. Closing the window or Director::end() runs the
 // quit hook once and ends the loop.
+//
+// Rewarded videos (DesktopContext::presentVideo) show as RewardVideoOverlay,
+// drawn over the scene. While one shows, every click goes to it and no key
+// reaches the game (F12 still takes a screenshot); a press the game held
+// when it came up is cancelled. Its clock runs on the frame's dt while the
+// application is in the foreground.
 #include <iosfwd>
 #include <memory>
 #include <string>
 
 #include "desktop/DesktopHooks.h"
 #include "desktop/DesktopOptions.h"
+#include "desktop/RewardVideoOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlHandles.h"
@@ -44,6 +51,9 @@ class DesktopHost {
   void setHooks(DesktopHooks hooks) { hooks_ = std::move(hooks); }
 
   void handleEvent(const SDL_Event& event);
+  // One frame of the loop: the video overlay, the director's step, drawing
+  // (tests drive it with a fixed dt).
+  void stepFrame(float dt);
   void requestScreenshot() { screenshotWanted_ = true; }
   void requestQuit(int status);
 
@@ -55,11 +65,17 @@ class DesktopHost {
   std::ostream& out() { return out_; }
   // The file the last screenshot went to, or empty.
   const std::string& lastScreenshot() const { return lastScreenshot_; }
+  // Shows a rewarded video; one that comes while another shows is closed
+  // at once, unwatched.
+  void presentVideo(game::VideoFinish finish);
+  RewardVideoOverlay& videoOverlay() { return *video_; }
 
  private:
-  void stepFrame(float dt);
   void enterBackground();
   void enterForeground();
+  void drawFrame();
+  void handleMouse(const SDL_Event& event);
+  void cancelPressUnderVideo();
   void takeScreenshot();
   std::string nextScreenshotPath() const;
   engine::Vec2 toDesign(int windowX, int windowY) const;
@@ -76,8 +92,10 @@ class DesktopHost {
   engine::RendererHandle renderer_;
   std::unique_ptr<engine::SceneRenderer> sceneRenderer_;
   std::unique_ptr<DesktopScript> script_;
+  std::unique_ptr<RewardVideoOverlay> video_;  // its labels need the engine's fonts
 
   bool mouseDown_ = false;
+  bool pressOnVideo_ = false;  // the held press began on the video overlay
   bool backgrounded_ = false;
   bool quit_ = false;
   bool screenshotWanted_ = false;

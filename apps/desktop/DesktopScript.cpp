@@ -8,6 +8,8 @@
 #include "desktop/InputMapping.h"
 #include "engine/content/PngCodec.h"
 #include "engine/render/Pixels.h"
+#include "game/platform/BrixelBridge.h"
+#include "game/shell/GameStateNames.h"
 #include "simlib/ContentDescribers.h"
 
 namespace desktop {
@@ -173,6 +175,23 @@ void DesktopScript::addCommands() {
         std::fabs(seen.b - v[4]) > kTolerance)
       return CommandResult::expectFailed("pixel is " + std::to_string(seen.r) + " " + std::to_string(seen.g) + " " +
                                          std::to_string(seen.b));
+    return CommandResult::ok();
+  }});
+  runner_.add("video show", {"video show", 0, 0, false, [](const Args&) {
+    game::BrixelBridge::ShowRewardedVideo();
+    return CommandResult::ok();
+  }});
+  runner_.add("expect video", {"expect video showing|hidden", 1, 1, false, [this](const Args& a) {
+    if (a[0] != "showing" && a[0] != "hidden") return CommandResult::bad("expect video takes showing or hidden");
+    const std::string seen = host_.videoOverlay().isShowing() ? "showing" : "hidden";
+    if (seen != a[0]) return CommandResult::expectFailed("the video is " + seen);
+    return CommandResult::ok();
+  }});
+  runner_.add("expect state", {"expect state NAME VALUE", 2, 2, false, [](const Args& a) {
+    const std::optional<int> value = game::ReadGlobal(a[0]);
+    if (!value) return CommandResult::bad("no game state named " + a[0]);
+    if (!sim::valuesMatch(std::to_string(*value), a[1]))
+      return CommandResult::expectFailed(a[0] + " is " + std::to_string(*value) + ", expected " + a[1]);
     return CommandResult::ok();
   }});
   runner_.add("print tree", {"print tree", 0, 0, false, [this](const Args&) {

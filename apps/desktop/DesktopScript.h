@@ -10,11 +10,16 @@
 //   window minimize|restore|focus-lost|focus-gained
 //   resize W H                      set the window size in window points
 //   close                           the window is closed (SDL_QUIT)
+//   video show                      the game asks for a rewarded video
+//                                   (BrixelBridge::ShowRewardedVideo); its
+//                                   Skip button is at 924 708
 //   expect node NAME FIELD VALUE    as in the headless host
 //   expect paused true|false        the application pause
 //   expect animating true|false     the director's frame loop
 //   expect window W H               the window's size in points
 //   expect screenshot X Y R G B     the last F12 picture's colour at a design point
+//   expect video showing|hidden     the rewarded video overlay
+//   expect state NAME VALUE         a game global, as in the headless host
 //   print tree
 //
 // A bad line ends the run with status 2, a failed expect makes it 1; when

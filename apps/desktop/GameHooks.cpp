@@ -1,28 +1,38 @@
-// What the desktop host plays. Until the game is attached this is the
-// headless host's demo scene; the game replaces these bodies with
-// GameApp's start, GameApp::OnPause, GameApp::OnResume and its store flush.
+// What the desktop host plays: the game, started and stopped through the
+// same functions as the headless host.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
 #include "desktop/DesktopHooks.h"
-#include "simlib/DemoScene.h"
+#include "game/platform/BrixelBridge.h"
+#include "game/platform/DesktopBridge.h"
+#include "game/shell/GameStart.h"
+#include "simlib/GameCommands.h"
 
 namespace desktop {
 
 DesktopHooks makeGameHooks(DesktopContext& context) {
-  engine::Director& director = context.engine.director();
-  engine::AudioEngine& audio = context.engine.audio();
-  engine::KeyValueStore& store = context.engine.store();
+  engine::Engine& engine = context.engine;
   DesktopHooks hooks;
-  hooks.startup = [&director] { director.runWithScene(sim::DemoScene::createScene()); };
-  hooks.onPause = [&director, &audio] {
-    director.stopAnimation();
-    audio.pauseMusic();
-    audio.pauseAllEffects();
+  hooks.startup = [&engine, &context] {
+    game::DesktopBridgeSettings settings;
+    settings.bannerHeight = context.options.bannerHeight;
+    settings.videoOutcome = game::VideoOutcome::Presented;
+    settings.presentVideo = context.presentVideo;
+    game::BrixelBridge::SetBackend(std::make_unique<game::DesktopBridge>(settings, std::cout));
+    sim::registerHostScreens();
+    if (!game::StartGame(engine, {.firstScene = context.options.scene})) {
+      std::fprintf(stderr, "quillbarrow: no screen named %s\n", context.options.scene.c_str());
+      engine.director().end();
+    }
   };
-  hooks.onResume = [&director, &audio] {
-    director.startAnimation();
-    audio.resumeMusic();
-    audio.resumeAllEffects();
+  hooks.onPause = [] { game::PauseGame(); };
+  hooks.onResume = [] { game::ResumeGame(); };
+  hooks.onQuit = [] {
+    game::StopGame();
+    game::BrixelBridge::SetBackend(nullptr);  // its video presenter points into the host
   };
-  hooks.onQuit = [&store] { store.flush(); };
   return hooks;
 }
 

@@ -14,13 +14,14 @@
 #include "simlib/PopupCommands.h"
 
 namespace sim {
-namespace {
 
-void registerScenes() {
+void registerHostScreens() {
   game::ScreenRegistry& screens = game::ScreenRegistry::Shared();
   game::RegisterGameScreens(screens);
   screens.Register("Demo", &DemoScene::createScene);
 }
+
+namespace {
 
 void addNodeFields(NodeDump& dump) {
   dump.addFieldReader([](engine::Node& node, const std::string& field) -> std::optional<std::string> {
@@ -33,17 +34,17 @@ void addNodeFields(NodeDump& dump) {
 }  // namespace
 
 bool isOpenableScene(const std::string& name) {
-  registerScenes();
+  registerHostScreens();
   return game::ScreenRegistry::Shared().Has(name);
 }
 
 std::vector<std::string> openableScenes() {
-  registerScenes();
+  registerHostScreens();
   return game::ScreenRegistry::Shared().Names();
 }
 
 void addGameCommands(Host& host) {
-  registerScenes();
+  registerHostScreens();
   auto owned = std::make_unique<game::DesktopBridge>(game::DesktopBridgeSettings{}, host.out());
   game::DesktopBridge& bridge = *owned;
   game::BrixelBridge::SetBackend(std::move(owned));

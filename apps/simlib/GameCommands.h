@@ -27,6 +27,7 @@ class Host;
 void addGameCommands(Host& host);
 
 // What --scene can open: the game's registered screens and "Demo".
+void registerHostScreens();
 bool isOpenableScene(const std::string& name);
 std::vector<std::string> openableScenes();
 

@@ -14,6 +14,11 @@ Director::~Director() { releaseAll(); }
 void Director::enter(Scene* scene) { scene->setRunningRecursive(true); }
 void Director::leave(Scene* scene) { scene->setRunningRecursive(false); }
 
+void Director::discard(Scene* scene) {
+  leave(scene);
+  visitInDrawOrder(*scene, [](Node& n) { n.cleanup(); });
+}
+
 void Director::runWithScene(Scene* scene) {
   if (!scene) return;
   if (!stack_.empty()) {
@@ -62,7 +67,7 @@ void Director::advanceFade(float dt) {
   if (!outgoing_) return;
   fadeElapsed_ += dt;
   if (fadeElapsed_ + kTimeEpsilon < fadeLength_) return;
-  leave(outgoing_.get());
+  discard(outgoing_.get());
   outgoing_ = {};
 }
 
@@ -75,7 +80,7 @@ void Director::applyChanges() {
       case Change::Kind::Replace: {
         Ref<Scene> old = stack_.empty() ? Ref<Scene>{} : stack_.back();
         // Scenes pushed below go with the replaced one.
-        for (std::size_t i = 0; i + 1 < stack_.size(); ++i) leave(stack_[i].get());
+        for (std::size_t i = 0; i + 1 < stack_.size(); ++i) discard(stack_[i].get());
         stack_.clear();
         stack_.push_back(change.scene);
         if (change.fade > 0 && old) {
@@ -84,7 +89,7 @@ void Director::applyChanges() {
           fadeElapsed_ = 0;
           enter(change.scene.get());
         } else {
-          if (old) leave(old.get());
+          if (old) discard(old.get());
           enter(change.scene.get());
         }
         break;
@@ -99,7 +104,7 @@ void Director::applyChanges() {
           end();  // popping the last scene ends the game
           break;
         }
-        leave(stack_.back().get());
+        discard(stack_.back().get());
         stack_.pop_back();
         enter(stack_.back().get());
         break;

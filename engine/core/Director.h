@@ -100,6 +100,9 @@ class Director {
   void advanceFade(float dt);
   void enter(Scene* scene);
   void leave(Scene* scene);
+  // A scene gone for good: its subtree's actions and timers are dropped so
+  // that nothing pending keeps its nodes alive.
+  void discard(Scene* scene);
 
   Scheduler& scheduler_;
   std::function<void()> runPosted_;

@@ -1,11 +1,11 @@
 #include "game/shell/EngineHooks.h"
 
-#include <ctime>
 #include <mutex>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "engine/services/LocalClock.h"
 #include "engine/services/MemoryStore.h"
 
 namespace game {
@@ -37,11 +37,10 @@ Poster& poster() {
   return instance;
 }
 
+// Unbound: the engine's clock reading real local time.
 LocalTime SystemLocalTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  localtime_r(&now, &parts);
-  return {parts.tm_sec, parts.tm_min, parts.tm_hour, parts.tm_mday, parts.tm_mon, parts.tm_year};
+  const engine::CalendarTime t = engine::LocalClock{}.now();
+  return {t.second, t.minute, t.hour, t.dayOfMonth, t.month, t.year};
 }
 
 }  // namespace

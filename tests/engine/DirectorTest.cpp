@@ -197,3 +197,36 @@ TEST(DesignResolution, FramePixelsStretchOntoTheDesignArea) {
   EXPECT_EQ(d.frameToDesign({640, 360}), (Vec2{512, 384}));
   EXPECT_EQ(d.designToFrame({512, 384}), (Vec2{640, 360}));
 }
+
+TEST_F(EngineTest, AReplacedOrPoppedSceneLeavesNothingPendingBehind) {
+  struct Probe : Node {
+    bool* destroyed;
+    explicit Probe(bool* d) : destroyed(d) {}
+    ~Probe() override { *destroyed = true; }
+  };
+  bool replacedGone = false, fadedGone = false, poppedGone = false;
+  auto arm = [](Scene* s, bool* flag) {
+    auto* p = make<Probe>(flag);
+    s->addChild(p);
+    p->schedule("forever", [](float) {}, 1.0f);
+    p->runAction(repeatForever(delayTime(1.0f)));
+  };
+  arm(scene_, &replacedGone);
+  director().replaceScene(Scene::create());
+  frames(2);
+  EXPECT_TRUE(replacedGone);
+
+  arm(director().runningScene(), &fadedGone);
+  director().replaceScene(Scene::create(), 0.5f);
+  seconds(1);
+  EXPECT_TRUE(fadedGone);
+
+  Scene* top = Scene::create();
+  arm(top, &poppedGone);
+  director().pushScene(top);
+  frames(1);
+  director().popScene();
+  frames(2);
+  EXPECT_TRUE(poppedGone);
+  EXPECT_EQ(engine_->scheduler().size(), 0u);
+}

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DesktopHostFixture.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/DesktopMain.h"
 #include "engine/content/PngCodec.h"
@@ -19,53 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sets environment variables for one test and puts them back after.
-class ScopedEnv {
- public:
-  void set(const char* name, const char* value) {
-    remember(name);
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() {
-    for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-  }
-
- private:
-  void remember(const char* name) {
-    for (const auto& entry : saved_) if (entry.first == name) return;
-    const char* now = std::getenv(name);
-    saved_.emplace_back(name, now ? std::optional<std::string>(now) : std::nullopt);
-  }
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
-class DesktopHostTest : public ::testing::Test {
- protected:
-  DesktopHostTest() {
-    env_.set("SDL_VIDEODRIVER", "dummy");
-    env_.set("SDL_AUDIODRIVER", "dummy");
-    folder_ = fs::temp_directory_path() / ("qb-desktop-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  ~DesktopHostTest() override {
-    SDL_Quit();
-    fs::remove_all(folder_);
-  }
-  std::string writeScript(const std::string& text) {
-    const fs::path path = folder_ / "script.txt";
-    std::ofstream(path) << text;
-    return path.string();
-  }
-  ScopedEnv env_;
-  fs::path folder_;
-  std::ostringstream out_;
-};
+using DesktopHostTest = qbtest::DesktopHostFixture;
 
 TEST_F(DesktopHostTest, RunsTheSceneAndCallsEachHookOnceInTurn) {
-  DesktopOptions options;
-  options.dataDir = (folder_ / "data").string();
-  options.scriptPath = writeScript(
+  const DesktopOptions options = demoOptions(
+      "data",
       "frames 3\n"
       "click 512 384\n"
       "frames 2\n"
@@ -123,7 +82,10 @@ TEST_F(DesktopHostTest, DirectorEndEndsTheLoopThroughTheQuitHook) {
   ASSERT_TRUE(host.open(error)) << error;
   int quits = 0;
   DesktopHooks hooks = host.hooks();
-  hooks.onQuit = [&] { ++quits; };
+  hooks.onQuit = [&quits, quit = hooks.onQuit] {
+    ++quits;
+    quit();  // the game's own: the bridge goes with the host
+  };
   hooks.startup = [&host, start = hooks.startup] {
     start();
     host.engine().director().runningScene()->scheduleOnce("end", [&host](float) { host.engine().director().end(); }, 0.05f);

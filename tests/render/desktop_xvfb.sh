@@ -36,7 +36,7 @@ display=":$(head -n1 "$work/display")"
 # leaks from an unknown module that no suppression can name. The host's own
 # objects are checked by the in-process tests; here leak checking is off.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-DISPLAY=$display SDL_AUDIODRIVER=dummy timeout 60 "$host" --data-dir "$work/data" --script "$script" \
+DISPLAY=$display SDL_AUDIODRIVER=dummy timeout 60 "$host" --scene Demo --data-dir "$work/data" --script "$script" \
   >"$work/out.log" 2>&1
 status=$?
 cat "$work/out.log"
