@@ -174,7 +174,7 @@ void PopupManager::ShowLevelDone(int minutes, int seconds, int served, int coins
 
   ResultLayer->setPosition(0, 0);
   ResultPanel->setScale(0);
-  PlaySound(kPopupOpenSound);
+  PlayPopupSound(kPopupOpenSound);
   ResultPanel->runAction(engine::sequence(engine::easeBackOut(engine::scaleTo(kPanelPopSeconds, 1.0f)),
                                           engine::delayTime(kPanelWaitSeconds),
                                           engine::callFunc([this, stars, coins] { RunResultAnimation(stars, coins); })));
@@ -191,7 +191,7 @@ void PopupManager::RunResultAnimation(int stars, int coins) {
   for (int i = 0; i < stars; ++i) {
     ResultStar[i + 1]->runAction(engine::sequence(
         engine::delayTime(kFirstStarDelay + kStarInterval * static_cast<float>(i)), engine::show(),
-        engine::easeBounceOut(engine::scaleTo(kStarLandSeconds, 1.0f)), engine::callFunc([] { PlaySound(kStarSound); })));
+        engine::easeBounceOut(engine::scaleTo(kStarLandSeconds, 1.0f)), engine::callFunc([] { PlayPopupSound(kStarSound); })));
   }
   // Next stays at scale 0, out of reach of taps, until its pulse begins.
   ResultNext->runAction(engine::sequence(engine::delayTime(kNextDelay), engine::callFunc([this] {
@@ -200,7 +200,7 @@ void PopupManager::RunResultAnimation(int stars, int coins) {
         engine::scaleTo(kNextPulseStep, 0.9f), engine::scaleTo(kNextPulseStep, 1.0f),
         engine::delayTime(kNextPulseRest))));
   })));
-  if (stars == 0) PlaySound(kFailedSound);
+  if (stars == 0) PlayPopupSound(kFailedSound);
 
   ResultCount = 0;
   schedule(kCountTimer, [this, coins](float) { CountCoins(coins); }, 0);
@@ -223,7 +223,7 @@ void PopupManager::TouchResultNext(engine::Vec2 designPoint) {
   if (!TouchHits(ResultNext, designPoint) || !OpacityLock(*ResultPanel, kPanelReady, kPanelLeaving)) return;
   ResultNext->stopAllActions();
   ResultNext->runAction(PressPulse());
-  PlaySound(kPopupTapSound);
+  PlayPopupSound(kPopupTapSound);
   ResultPanel->runAction(engine::sequence(engine::delayTime(kLeaveDelay), engine::callFunc([this] { LeaveResult(); })));
 }
 

@@ -28,7 +28,7 @@ engine::FiniteActionPtr PressPulse() {
   return engine::sequence(engine::scaleTo(kPressPulseSeconds / 2, 0.9f), engine::scaleTo(kPressPulseSeconds / 2, 1.0f));
 }
 
-void PlaySound(const char* file) { engine::Engine::get().audio().playEffect(file, false); }
+void PlayPopupSound(const char* file) { engine::Engine::get().audio().playEffect(file, false); }
 
 bool TouchHits(const engine::Node* node, engine::Vec2 designPoint) {
   if (!node) return false;
@@ -48,8 +48,6 @@ engine::Scene* PopupManager::createScene() {
   if (PopupManager* overlay = create()) scene->addChild(overlay);
   return scene;
 }
-
-PopupManager::~PopupManager() = default;
 
 bool PopupManager::Build() {
   if (!BuildScreenFrame("PopupManager")) return false;
@@ -114,7 +112,7 @@ void PopupManager::PayPendingReward() {
 // clock is left alone.
 void PopupManager::StartFreePlay() {
   if (LevelPanel) LevelPanel->setOpacity(kLevelPanelStarting);
-  PlaySound(kScoreIncrementSound);
+  PlayPopupSound(kScoreIncrementSound);
   auto openTargets = engine::callFunc([this] {
     Park(*LevelLayer);
     TargetLayer->setPosition(0, 0);

@@ -16,6 +16,7 @@
 // The currencies live only in the store ("Coins", "Diamond", "Grocery"):
 // every operation reads the saved amount, changes it, saves and flushes at
 // once, and relabels the top bar when there is one.
+#include <array>
 #include <string>
 
 #include "engine/core/Action.h"
@@ -53,7 +54,7 @@ engine::FiniteActionPtr PressPulse();
 // Sounds the popups share, played once.
 inline constexpr const char* kPopupTapSound = "Tap Button.mp3";
 inline constexpr const char* kPopupOpenSound = "ZoomIn2.mp3";
-void PlaySound(const char* file);
+void PlayPopupSound(const char* file);
 
 // Whether a tap at a design point lands on the node: the point taken into
 // the node's own space lies in its content box. A node at scale 0 (or under
@@ -67,8 +68,6 @@ class PopupManager : public ScreenLayer, public LanguageLookups {
   static PopupManager* create();
   // A scene holding one overlay; nothing in the game opens it.
   static engine::Scene* createScene();
-
-  ~PopupManager() override;
 
   // --- top bar and currencies ---
   // The three currency icons with their amounts and the hidden grocery
@@ -145,9 +144,9 @@ class PopupManager : public ScreenLayer, public LanguageLookups {
 
   // --- the level-done popup ---
   engine::Sprite* ResultPanel = nullptr;
-  engine::Sprite* ResultStar[4] = {};  // 1..3
+  std::array<engine::Sprite*, 4> ResultStar{};  // 1..3
   engine::Sprite* ResultBanner = nullptr;
-  engine::Sprite* ResultIcon[5] = {};  // 1..4
+  std::array<engine::Sprite*, 5> ResultIcon{};  // 1..4
   engine::ProgressBar* ResultBar = nullptr;
   engine::Label* ResultTitle = nullptr;
   engine::Sprite* ResultNext = nullptr;

@@ -105,7 +105,7 @@ void PopupManager::ChangeCurrency(const CurrencySlot& slot, int delta, bool effe
   if (!label || !effects) return;
   const engine::Vec2 centre = Gen.GetCenter(label);
   Gen.PlayParAny(label, slot.particle, centre, false, false, kCreditParticleDepth, kCreditParticleSeconds, 0);
-  PlaySound(kCreditSound);
+  PlayPopupSound(kCreditSound);
 }
 
 void PopupManager::COIN_INCREMENT(int amount) { ChangeCurrency(SlotOf(CURRENCY_COINS), amount, true); }
@@ -139,7 +139,7 @@ void PopupManager::TouchTopBarIcons(engine::Vec2 designPoint) {
     if (freespinactive || ShopOpen || LanguageOpen || LevelPopupOpen || isSpineView || ISACHIVEPOPUP) return;
     engine::Sprite* icon = this->*SlotOf(kind).icon;
     if (!TouchHits(icon, designPoint)) continue;
-    PlaySound(kPopupTapSound);
+    PlayPopupSound(kPopupTapSound);
     ShopOpen = true;
     icon->runAction(PressPulse());
     PURCHASE_POPUP_ITEM = kind;
