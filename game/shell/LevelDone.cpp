@@ -175,9 +175,9 @@ void PopupManager::ShowLevelDone(int minutes, int seconds, int served, int coins
   ResultLayer->setPosition(0, 0);
   ResultPanel->setScale(0);
   PlayPopupSound(kPopupOpenSound);
-  ResultPanel->runAction(engine::sequence(engine::easeBackOut(engine::scaleTo(kPanelPopSeconds, 1.0f)),
-                                          engine::delayTime(kPanelWaitSeconds),
-                                          engine::callFunc([this, stars, coins] { RunResultAnimation(stars, coins); })));
+  ResultPanel->runAction(engine::sequence(
+      engine::easeBackOut(engine::scaleTo(kPanelPopSeconds, 1.0f)), engine::delayTime(kPanelWaitSeconds),
+      engine::callFunc([this, stars, coins] { RunResultAnimation(stars, coins); })));
 }
 
 void PopupManager::ShowResultTexts(int minutes, int seconds, int served, int coins, int tips) {
@@ -191,7 +191,8 @@ void PopupManager::RunResultAnimation(int stars, int coins) {
   for (int i = 0; i < stars; ++i) {
     ResultStar[i + 1]->runAction(engine::sequence(
         engine::delayTime(kFirstStarDelay + kStarInterval * static_cast<float>(i)), engine::show(),
-        engine::easeBounceOut(engine::scaleTo(kStarLandSeconds, 1.0f)), engine::callFunc([] { PlayPopupSound(kStarSound); })));
+        engine::easeBounceOut(engine::scaleTo(kStarLandSeconds, 1.0f)),
+        engine::callFunc([] { PlayPopupSound(kStarSound); })));
   }
   // Next stays at scale 0, out of reach of taps, until its pulse begins.
   ResultNext->runAction(engine::sequence(engine::delayTime(kNextDelay), engine::callFunc([this] {

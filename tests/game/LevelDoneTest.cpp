@@ -129,7 +129,8 @@ TEST_F(LevelDoneTest, APrisonWithoutKeysRecordsNoProgressButKeepsItsCoins) {
   EXPECT_EQ(Saved("Coins"), 1030);
   EXPECT_FALSE(SavedBool("Level4Unlock"));
   EXPECT_EQ(Saved("Level3Star"), 0);
-  for (const auto& item : engine().store().listAll()) EXPECT_EQ(item.key.rfind("ALL", 0), std::string::npos) << item.key;
+  for (const auto& item : engine().store().listAll())
+    EXPECT_EQ(item.key.rfind("ALL", 0), std::string::npos) << item.key;
 }
 
 TEST_F(LevelDoneTest, TheSummaryTexts) {

@@ -21,7 +21,9 @@ constexpr const char* kCreditSound = "25_6_19_VKT_ScoreBox_SFX.mp3";
 
 int ParticlesUnder(engine::Node* node) {
   int count = 0;
-  engine::visitInDrawOrder(*node, [&count](engine::Node& n) { count += dynamic_cast<engine::ParticleSystem*>(&n) != nullptr; });
+  engine::visitInDrawOrder(*node, [&count](engine::Node& n) {
+    count += dynamic_cast<engine::ParticleSystem*>(&n) != nullptr;
+  });
   return count;
 }
 
