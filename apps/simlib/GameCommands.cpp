@@ -11,6 +11,7 @@
 #include "game/shell/ScreenRegistry.h"
 #include "simlib/DemoScene.h"
 #include "simlib/Host.h"
+#include "simlib/PopupCommands.h"
 
 namespace sim {
 
@@ -109,6 +110,7 @@ void addGameCommands(Host& host) {
     bridge.settings().bannerHeight = int(height);
     return CommandResult::ok();
   }});
+  addPopupCommands(host);
 }
 
 }  // namespace sim
