@@ -93,7 +93,7 @@ float greetingSeconds(const Greeting& greeting, const std::function<float(std::s
   return g;
 }
 
-std::string_view idleAnimation(const KitchenTables& tables, int character, float patiencePercent,
+std::string_view customerIdleAnimation(const KitchenTables& tables, int character, float patiencePercent,
                                const DrawInt& draw) {
   const CustomerTables& c = tables.customers;
   const bool impatient = patiencePercent <= kImpatientPercent;

@@ -52,6 +52,6 @@ float greetingSeconds(const Greeting& greeting, const std::function<float(std::s
 
 // One step of a character's idle cycle: an entry of its group's impatient
 // list at or below 25 % patience, of its idle list above.
-std::string_view idleAnimation(const KitchenTables& tables, int character, float patiencePercent, const DrawInt& draw);
+std::string_view customerIdleAnimation(const KitchenTables& tables, int character, float patiencePercent, const DrawInt& draw);
 
 }  // namespace kitchen

@@ -172,8 +172,8 @@ std::optional<LevelResult> KitchenShift::evaluate() {
   return r;
 }
 
-std::string_view KitchenShift::idleAnimation(int character, float patiencePercent) const {
-  return kitchen::idleAnimation(tables_, character, patiencePercent, draw_);
+std::string_view KitchenShift::customerAnimation(int character, float patiencePercent) const {
+  return customerIdleAnimation(tables_, character, patiencePercent, draw_);
 }
 
 void KitchenShift::refreshTapLock(TapLocks& locks, const ActionQueue& queue, int character) const {

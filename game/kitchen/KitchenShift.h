@@ -5,6 +5,14 @@
 // reports their moments here; every entry point does nothing once the
 // level's end has begun, so what the evaluation counted, the coins the
 // level-done popup credits and the lifetime totals saved always agree.
+//
+// The scene's part, in short: at the build start(); each frame
+// arrivalsDue(elapsed) and an arrival's greeting, bubble and patience
+// sequences; their moments orderShown(), expire(), depart(); a customer
+// tap remembers customers().visitOf(c) and its arrival step serves that
+// visit; the dustbin's arrival step dustbin(); the 1 s timers LevelTimer()
+// and TotalPlayTimer(). Any result with endRequested: evaluate() at the
+// next engine step, then the freeze, the finale and ShowLevelDone.
 #include <optional>
 #include <vector>
 
@@ -119,7 +127,7 @@ class KitchenShift {
   // --- reads ---
 
   // One step of a character's idle cycle (Char1RandAnim .. Char5RandAnim).
-  std::string_view idleAnimation(int character, float patiencePercent) const;
+  std::string_view customerAnimation(int character, float patiencePercent) const;
   // The lock a customer's target should have: set while it is queued or
   // not waiting. Call it where the lock would be cleared (the finish part,
   // the delayed clear after a visit that matched nothing) and at the

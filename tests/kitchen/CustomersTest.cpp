@@ -113,31 +113,32 @@ TEST(Orders, TheFoodTargetForcesItsDishUntilItHasBeenForcedEnough) {
   const DrawInt draw = draws.source();
   int forced = 0;
   const FoodDraw food{t, level, kSome, forced, draw};
-  // Margin, roll: an even roll forces dish 5; an odd one draws a dish.
-  draws.add({1, 2});
-  EXPECT_EQ(GetRandFood(food), 5);
-  draws.add({2, 3, 9});
-  EXPECT_EQ(GetRandFood(food), 9);
-  draws.add({1, 4});
-  EXPECT_EQ(GetRandFood(food), 5);
-  // Forced goal + 1 times: either margin still lets the roll force.
-  draws.add({1, 2});
-  EXPECT_EQ(GetRandFood(food), 5);
-  EXPECT_EQ(forced, 3);
-  draws.add({1, 4});
-  EXPECT_EQ(GetRandFood(food), 5);
-  EXPECT_EQ(forced, 4);
-  // Forced goal + 2 times: a margin of 1 draws a dish at once, a margin of
-  // 2 lets the roll force once more.
-  draws.add({1, 14});
-  EXPECT_EQ(GetRandFood(food), 14);
-  draws.add({2, 2});
-  EXPECT_EQ(GetRandFood(food), 5);
-  EXPECT_EQ(forced, 5);
-  // More than goal + 2: every draw is a plain one.
-  draws.add({2, 9});
-  EXPECT_EQ(GetRandFood(food), 9);
-  EXPECT_EQ(forced, 5);
+  struct Step {
+    std::initializer_list<int> draws;  // margin, then the roll and a dish as they come
+    DishId dish;
+    int forcedAfter;
+  };
+  const Step steps[] = {
+      // An even roll forces dish 5; an odd one draws a dish.
+      {{1, 2}, 5, 1},
+      {{2, 3, 9}, 9, 1},
+      {{1, 4}, 5, 2},
+      // Forced goal + 1 times: either margin still lets the roll force.
+      {{1, 2}, 5, 3},
+      {{1, 4}, 5, 4},
+      // Forced goal + 2 times: a margin of 1 draws a dish at once, a
+      // margin of 2 lets the roll force once more.
+      {{1, 14}, 14, 4},
+      {{2, 2}, 5, 5},
+      // More than goal + 2: every draw is a plain one.
+      {{2, 9}, 9, 5},
+      {{1, 2}, 2, 5},
+  };
+  for (const Step& step : steps) {
+    draws.add(step.draws);
+    EXPECT_EQ(GetRandFood(food), step.dish);
+    EXPECT_EQ(forced, step.forcedAfter);
+  }
   EXPECT_TRUE(draws.used());
 }
 
@@ -206,7 +207,7 @@ TEST(IdleCycle, ImpatientListAtOrBelowAQuarterByGroup) {
   for (const Case& c : cases) {
     ScriptedDraws draws;
     draws.add({c.pick});
-    EXPECT_EQ(idleAnimation(*c.t, c.character, c.patience, draws.source()), c.anim) << c.t->name << " " << c.character;
+    EXPECT_EQ(customerIdleAnimation(*c.t, c.character, c.patience, draws.source()), c.anim) << c.t->name << " " << c.character;
     EXPECT_EQ(draws.asked.front(), (Range{0, c.listSize - 1}));
   }
 }

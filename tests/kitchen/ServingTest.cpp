@@ -106,6 +106,25 @@ TEST(Bill, TwoVisitsPayEachDishAtItsOwnBandWhenTheOrderIsComplete) {
   }
 }
 
+TEST(Bill, AnOrderLeftHalfServedPaysNothingButItsDishStillCounts) {
+  KitchenLevel level = levelNo(13);
+  level.enableTarget(TargetKind::TARGET_FOOD, 2);
+  level.RECIPETYPE3 = 1;
+  Shift s(second(), level, dishesUnlocked({1, 2}));
+  // Count 2; dish 1 forced (margin 1, even roll); dish 2 drawn plainly.
+  const VisitId v = s.waiting({1, 1, 2, 1, 2, 1, 1, 2});
+  ASSERT_EQ(s.shift.customers().visit(v)->order.slot[2], 2);
+  HeroineHands hands = holding({{1, COOKED}});
+  s.draws.add({1});
+  s.shift.CustomerTapMacro(v, hands, 40);
+  EXPECT_TRUE(s.shift.expire(v).expired);
+  EXPECT_TRUE(s.shift.depart(v, 30).departed);
+  EXPECT_EQ(s.shift.score().LevelCoins, 0);
+  EXPECT_EQ(s.shift.score().LevelServed, 0);
+  EXPECT_EQ(s.shift.score().RecipeServed, 1);
+  EXPECT_EQ(s.records.food[1], 1);
+}
+
 TEST(Matching, BothDishesInOneVisitEachHandOnceOneVoice) {
   Shift s(first(), levelNo(3), dishesUnlocked({12, 13}));
   const VisitId v = s.waiting({1, 1, 2, 13, 12});
