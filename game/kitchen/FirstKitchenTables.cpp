@@ -229,6 +229,7 @@ CustomerTables customers() {
   c.seatWayPoint = {0, 1, 2, 3};
   c.CustCountByLevel = parts::customerCountByLevel();
   c.PatienceTime = parts::patienceTime();
+  c.absentAtExpiryUpToLevel = 2;
   c.groupBFrom = 4;  // CustKind < 4 is group A
   c.greetingA = {{"Hii_s_1", "Hii_s_2"}, 2};
   c.greetingB = {{"Hii", "Hii"}, 1};

@@ -207,6 +207,9 @@ struct CustomerTables {
   std::array<int, 4> seatWayPoint{};  // the stop point a customer on seat s is served from
   std::vector<CustomerRange> CustCountByLevel;
   std::vector<PatienceRow> PatienceTime;
+  // Up to this level a customer who runs out of patience counts as absent
+  // at once, before its seat is freed; 0: only when it has left.
+  int absentAtExpiryUpToLevel = 0;
   int groupBFrom = 4;  // characters from this one on use the B lists
   Greeting greetingA;
   Greeting greetingB;
@@ -302,6 +305,9 @@ struct KitchenTables {
   ActionCode dustbinCode = 0;
   int seatTickBase = 0;  // the tick of seat s is TapTick[seatTickBase + s]
   int unitSlotCount = 0;
+  // The clock label reads "00:00" until the first tick instead of the
+  // level time.
+  bool clockShowsZeroUntilFirstTick = false;
 
   std::vector<CodeTarget> codes;  // [code]
   std::vector<HitGroup> hitOrder;

@@ -200,6 +200,7 @@ KitchenTables buildSecondKitchenTables() {
   t.dustbinCode = ACT_DUSTBIN;
   t.seatTickBase = ACT_DUSTBIN;  // TapTick[21..23] belong to the seats
   t.unitSlotCount = 9;
+  t.clockShowsZeroUntilFirstTick = true;
   t.codes = codes();
   t.hitOrder = hitOrder();
   t.units = units();
