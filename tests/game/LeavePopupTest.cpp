@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/EngineGameFixture.h"
+#include "game/PopupTestScreen.h"
 #include "game/kitchen/scene/PlayArea.h"
 #include "game/shell/Ad_Popup.h"
 #include "game/shell/HintPopup.h"
@@ -26,38 +26,20 @@ class Sentinel : public engine::Node {
   bool* gone_;
 };
 
-// A screen with a clock that counts whole seconds, as a kitchen's level
-// clock does, and a swallowing touch counter.
-class ClockScreen : public ScreenLayer {
- public:
-  static ClockScreen* Make(std::string_view name) {
-    auto* screen = engine::make<ClockScreen>();
-    screen->setName(name);
-    EXPECT_TRUE(screen->BuildScreenFrame(name));
-    screen->schedule("Clock", [screen](float) { ++screen->ticks; }, 1.0f);
-    return screen;
-  }
-  int ticks = 0;
-  int touches = 0;
-
- protected:
-  bool onTouchBegan(const engine::Touch&) override {
-    ++touches;
-    return true;
-  }
-};
-
-class LeavePopupTest : public testing::EngineGameTest {
+class LeavePopupTest : public testing::PopupTest {
  protected:
   void SetUp() override {
-    EngineGameTest::SetUp();
+    PopupTest::SetUp();
     FillLevelDesignTables();
     LEVEL_NO = 9;
   }
 
-  ClockScreen* RunClockScreen(std::string_view name = "PlayArea") {
+  // A screen with a clock that counts whole seconds, as a kitchen's level
+  // clock does.
+  testing::HostScreen* RunClockScreen(std::string_view name = "PlayArea") {
     engine::Scene* scene = engine::Scene::create();
-    screen_ = ClockScreen::Make(name);
+    screen_ = testing::HostScreen::Make(name);
+    screen_->schedule("Clock", [this](float) { ++ticks_; }, 1.0f);
     screen_->addChild(engine::make<Sentinel>(&screenGone_));
     scene->addChild(screen_);
     director().runWithScene(scene);
@@ -72,37 +54,26 @@ class LeavePopupTest : public testing::EngineGameTest {
     director().pushScene(Ad_Popup::createScene());
     frames(1);
   }
-  void TapNode(std::string_view name) {
-    engine::Node* node = director().runningScene()->findByName(name);
-    ASSERT_NE(node, nullptr) << name;
-    const engine::Rect box = node->worldBoundingBox();
-    tap({box.midX(), box.midY()});
-  }
   int Events(std::string_view name) {
     int count = 0;
     for (const auto& event : bridge().events()) count += event == name;
     return count;
   }
-  int Played(std::string_view file) {
-    int count = 0;
-    for (const auto& played : audio().filesPlayed(AudioRecorder::Kind::PlayEffect)) count += played == file;
-    return count;
-  }
 
-  ClockScreen* screen_ = nullptr;
+  int ticks_ = 0;
   bool screenGone_ = false;
 };
 
 TEST_F(LeavePopupTest, ItStopsTheGameAndNoGoesOnFromTheSameClock) {
   RunClockScreen();
   seconds(2.5f);
-  ASSERT_EQ(screen_->ticks, 2);
+  ASSERT_EQ(ticks_, 2);
   Ad_Popup* popup = AddPopup();
   EXPECT_TRUE(director().isPaused());
   EXPECT_TRUE(Ad_Popup::IsShowing());
   EXPECT_EQ(popup->Background->opacity(), 255);
   seconds(10);
-  EXPECT_EQ(screen_->ticks, 2);
+  EXPECT_EQ(ticks_, 2);
 
   TapNode("NoButton");
   EXPECT_FALSE(director().isPaused());
@@ -111,7 +82,7 @@ TEST_F(LeavePopupTest, ItStopsTheGameAndNoGoesOnFromTheSameClock) {
   EXPECT_EQ(Played("Other button.mp3"), 1);
   EXPECT_EQ(director().runningScene()->findByName("Ad_Popup"), nullptr);
   seconds(0.6f);
-  EXPECT_EQ(screen_->ticks, 3) << "the clock goes on from where it stood";
+  EXPECT_EQ(ticks_, 3) << "the clock goes on from where it stood";
   EXPECT_EQ(Events("LevelBack_1_9"), 0);
   EXPECT_EQ(screen_->touches, 0) << "the popup took the tap";
 }
@@ -151,7 +122,7 @@ TEST_F(LeavePopupTest, TheScreenBeingLeftStandsStillWhileItFadesOut) {
   TapNode("YesButton");
   seconds(0.95f);
   EXPECT_TRUE(director().inTransition());
-  EXPECT_EQ(screen_->ticks, 1);
+  EXPECT_EQ(ticks_, 1);
 }
 
 TEST_F(LeavePopupTest, ThePushedFormShowsTheScreenBelowAgainOnNo) {
@@ -166,7 +137,7 @@ TEST_F(LeavePopupTest, ThePushedFormShowsTheScreenBelowAgainOnNo) {
   EXPECT_EQ(director().runningScene()->children().front(), screen_);
   EXPECT_FALSE(director().isPaused());
   seconds(0.5f);
-  EXPECT_EQ(screen_->ticks, 2);
+  EXPECT_EQ(ticks_, 2);
 }
 
 TEST_F(LeavePopupTest, ThePushedFormLeavesOnlyTheLevelMapOnYes) {
@@ -227,7 +198,7 @@ TEST_F(HelpSheetTest, ItPausesTheGameOnceShownAndResumesItOnClose) {
   EXPECT_EQ(sheet->Sheet->pictureName(), "25_6_19_VKT_HintPopMenu.png");
   EXPECT_EQ(Played("ZoomIn2.mp3"), 1);
   seconds(10);
-  EXPECT_EQ(screen_->ticks, 1);
+  EXPECT_EQ(ticks_, 1);
 
   tap({200, 200});  // elsewhere: nothing, and nothing below sees it
   EXPECT_EQ(screen_->touches, 0);
@@ -243,7 +214,7 @@ TEST_F(HelpSheetTest, ItPausesTheGameOnceShownAndResumesItOnClose) {
   EXPECT_FALSE(ISPOPOPEN);
   EXPECT_EQ(director().runningScene()->findByName("HintPopup"), nullptr);
   seconds(0.5f);
-  EXPECT_EQ(screen_->ticks, 2) << "the clock goes on from where it stood";
+  EXPECT_EQ(ticks_, 2) << "the clock goes on from where it stood";
 }
 
 TEST_F(HelpSheetTest, TheSecondPrisonsSheetComesFromThePack) {
