@@ -4,7 +4,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/Engine.h"
+#include "game/platform/BrixelBridge.h"
+#include "game/platform/DesktopBridge.h"
+#include "game/shell/Ad_Popup.h"
+#include "game/shell/GameState.h"
+#include "game/shell/HintPopup.h"
 #include "game/shell/PopupManager.h"
+#include "game/shell/ScreenShape.h"
 #include "simlib/Host.h"
 
 namespace sim {
@@ -16,6 +23,24 @@ struct NamedReward {
   std::string_view name;
   game::RewardKind reward;
 };
+constexpr int kLevels = 50;
+
+struct NamedCurrency {
+  std::string_view name;
+  game::CurrencyKind currency;
+};
+constexpr std::array kCurrencies{NamedCurrency{"coins", game::CURRENCY_COINS},
+                                 NamedCurrency{"diamonds", game::CURRENCY_DIAMONDS},
+                                 NamedCurrency{"grocery", game::CURRENCY_GROCERY}};
+
+struct NamedOutcome {
+  std::string_view name;
+  game::VideoOutcome outcome;
+};
+constexpr std::array kOutcomes{NamedOutcome{"watched", game::VideoOutcome::WatchedToEnd},
+                               NamedOutcome{"skipped", game::VideoOutcome::ClosedEarly},
+                               NamedOutcome{"pending", game::VideoOutcome::Pending}};
+
 constexpr std::array kRewards{NamedReward{"coins", game::REWARD_COINS}, NamedReward{"diamonds", game::REWARD_DIAMONDS},
                               NamedReward{"grocery", game::REWARD_GROCERY},
                               NamedReward{"free-play", game::REWARD_FREE_PLAY}};
@@ -38,6 +63,21 @@ engine::Node* screenLayer(Host& host) {
   return nullptr;
 }
 
+bool levelNumber(const std::string& text, int& level) {
+  return wholeNumber(text, level) && level >= 1 && level <= kLevels;
+}
+
+// Adds a popup to the running screen's layer.
+template <class Make>
+CommandResult addToScreen(Host& host, Make make, int depth = kKitchenOverlayDepth) {
+  engine::Node* screen = screenLayer(host);
+  if (!screen) return CommandResult::failed("no screen is running");
+  engine::Node* popup = make();
+  if (!popup) return CommandResult::failed("the popup could not be built");
+  screen->addChild(popup, depth);
+  return CommandResult::ok();
+}
+
 CommandResult changeCurrency(game::PopupManager& overlay, const std::string& kind, int amount) {
   const bool up = amount >= 0;
   if (kind == "coins") up ? overlay.COIN_INCREMENT(amount) : overlay.COIN_DECREMENT(-amount);
@@ -54,12 +94,7 @@ void addPopupCommands(Host& host) {
   r.add("overlay add", {"overlay add [DEPTH]", 0, 1, false, [&host](const Args& a) {
     int depth = kKitchenOverlayDepth;
     if (!a.empty() && !wholeNumber(a[0], depth)) return CommandResult::bad("overlay add takes a depth");
-    engine::Node* screen = screenLayer(host);
-    if (!screen) return CommandResult::failed("no screen is running");
-    game::PopupManager* overlay = game::PopupManager::create();
-    if (!overlay) return CommandResult::failed("the overlay could not be built");
-    screen->addChild(overlay, depth);
-    return CommandResult::ok();
+    return addToScreen(host, [] { return game::PopupManager::create(); }, depth);
   }});
 
   // The commands below act on the overlay already added.
@@ -97,6 +132,70 @@ void addPopupCommands(Host& host) {
     }
     return CommandResult::bad("overlay video takes coins, diamonds, grocery or free-play");
   })});
+  r.add("overlay level-popup", {"overlay level-popup N", 1, 1, false,
+                                withOverlay([](game::PopupManager& o, const Args& a) {
+    int level = 0;
+    if (!levelNumber(a[0], level)) return CommandResult::bad("overlay level-popup takes a level 1..50");
+    game::LEVEL_NO = level;
+    game::ISBOOSTACTIVE = {};
+    o.ShowLevelPopup(level);
+    return CommandResult::ok();
+  })});
+  r.add("overlay booster", {"overlay booster", 0, 0, false, withOverlay([](game::PopupManager& o, const Args&) {
+    o.ShowBoosterPopup();
+    return CommandResult::ok();
+  })});
+  r.add("overlay shop", {"overlay shop coins|diamonds|grocery", 1, 1, false,
+                         withOverlay([](game::PopupManager& o, const Args& a) {
+    for (const NamedCurrency& named : kCurrencies) {
+      if (a[0] != named.name) continue;
+      game::PURCHASE_POPUP_ITEM = named.currency;
+      o.Purchase_item_select();
+      o.ShowPurchasePopup();
+      return CommandResult::ok();
+    }
+    return CommandResult::bad("overlay shop takes coins, diamonds or grocery");
+  })});
+  r.add("overlay targets", {"overlay targets N", 1, 1, false, withOverlay([](game::PopupManager& o, const Args& a) {
+    int level = 0;
+    if (!levelNumber(a[0], level)) return CommandResult::bad("overlay targets takes a level 1..50");
+    game::LEVEL_NO = level;
+    game::Park(*o.LevelLayer);
+    o.TargetLayer->setPosition(0, 0);
+    o.Show_Target_Popup(level);
+    return CommandResult::ok();
+  })});
+
+  r.add("leave-popup add", {"leave-popup add", 0, 0, false, [&host](const Args&) {
+    host.engine().audio().pauseAllEffects();
+    return addToScreen(host, [] { return game::Ad_Popup::create(); });
+  }});
+  r.add("leave-popup push", {"leave-popup push", 0, 0, false, [&host](const Args&) {
+    if (!host.engine().director().runningScene()) return CommandResult::failed("no screen is running");
+    host.engine().audio().pauseAllEffects();
+    host.engine().director().pushScene(game::Ad_Popup::createScene());
+    return CommandResult::ok();
+  }});
+  r.add("help-sheet add", {"help-sheet add", 0, 0, false, [&host](const Args&) {
+    game::ISPOPOPEN = true;
+    return addToScreen(host, [] { return game::HintPopup::create(); });
+  }});
+  r.add("videos", {"videos watched|skipped|pending", 1, 1, true, [](const Args& a) {
+    auto* bridge = dynamic_cast<game::DesktopBridge*>(game::BrixelBridge::Backend());
+    if (!bridge) return CommandResult::failed("the activity is not the host's stand-in");
+    for (const NamedOutcome& named : kOutcomes) {
+      if (a[0] != named.name) continue;
+      bridge->settings().videoOutcome = named.outcome;
+      return CommandResult::ok();
+    }
+    return CommandResult::bad("videos takes watched, skipped or pending");
+  }});
+  r.add("expect director", {"expect director paused|running", 1, 1, false, [&host](const Args& a) {
+    if (a[0] != "paused" && a[0] != "running") return CommandResult::bad("expect director takes paused or running");
+    const bool paused = host.engine().director().isPaused();
+    if (paused == (a[0] == "paused")) return CommandResult::ok();
+    return CommandResult::expectFailed(std::string("the director is ") + (paused ? "paused" : "running"));
+  }});
 }
 
 }  // namespace sim

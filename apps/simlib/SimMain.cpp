@@ -8,6 +8,7 @@
 #include "simlib/GameCommands.h"
 #include "simlib/Host.h"
 #include "simlib/KitchenOptions.h"
+#include "simlib/LevelPopupScene.h"
 #include "simlib/ServiceCommands.h"
 
 namespace sim {
@@ -18,7 +19,7 @@ void usage(std::ostream& out) {
          "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--scene NAME] [--demo]\n"
          "Launches the game (or opens the screen NAME; --demo is --scene Demo) and runs the script\n"
          "from FILE, or from standard input without --script.\n"
-      << kitchenUsage();
+      << kitchenUsage() << levelPopupUsage();
 }
 }  // namespace
 
@@ -61,6 +62,7 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
 
   if (demo) options.scene = "Demo";
   registerKitchenScreens(play);
+  registerLevelPopupScreen(play.level);
   if (!options.scene.empty() && !isOpenableScene(options.scene)) {
     out << "quillbarrow-sim: no screen named " << options.scene << "; there are:";
     for (const auto& name : openableScenes()) out << " " << name;

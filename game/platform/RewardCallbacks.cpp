@@ -12,7 +12,14 @@ void RewardClosed() { PostToMainThread(&ApplyRewardClosed); }
 
 void ApplyRewardCompleted() { IS_REWARD_COMPLTED = true; }
 
+namespace {
+unsigned closedVideos = 0;
+}  // namespace
+
+unsigned RewardsClosed() { return closedVideos; }
+
 void ApplyRewardClosed() {
+  ++closedVideos;
   IS_REWARD_CLOSED = true;
   if (!IS_REWARD_COMPLTED) {
     IS_REWARD_COMPLTED = false;

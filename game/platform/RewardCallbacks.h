@@ -15,4 +15,9 @@ void ApplyRewardCompleted();
 // leaves both flags set for the screen that asked; a skipped one clears them.
 void ApplyRewardClosed();
 
+// Videos closed so far in this process, watched or skipped (main thread).
+// A skipped video leaves no flag behind, so a screen that waits for the end
+// of its video compares this with the count it saw when it asked.
+unsigned RewardsClosed();
+
 }  // namespace game

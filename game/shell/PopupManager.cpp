@@ -4,14 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "game/platform/BrixelBridge.h"
+#include "game/platform/RewardCallbacks.h"
 #include "game/shell/GameState.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kScoreIncrementSound = "25_6_19_VKT_Score_IncrementSFX.mp3";
-constexpr float kFreePlayWait = 1.0f;
-constexpr std::uint8_t kLevelPanelStarting = 254;
 
 engine::Layer* AddLayer(engine::Node& parent, const char* name, int depth) {
   engine::Layer* layer = engine::Layer::create();
@@ -81,8 +78,15 @@ bool PopupManager::Build() {
 }
 
 void PopupManager::update(float /*dt*/) {
+  const bool watched = IS_REWARD_CLOSED && IS_REWARD_COMPLTED;
+  if (videoShowing_ && RewardsClosed() != closesBeforeVideo_) {
+    videoShowing_ = false;
+    // Skipped: nothing is owed, and a later video that this overlay did not
+    // ask for must not pay for this request.
+    if (!watched) PendingReward = REWARD_NONE;
+  }
   // The reward wheel reads the same flags for its own spins while it shows.
-  if (!IS_REWARD_CLOSED || !IS_REWARD_COMPLTED || isSpineView) return;
+  if (!watched || isSpineView) return;
   // Both flags go before the payment, so one video pays at most once.
   IS_REWARD_CLOSED = false;
   IS_REWARD_COMPLTED = false;
@@ -91,6 +95,8 @@ void PopupManager::update(float /*dt*/) {
 
 void PopupManager::RequestRewardedVideo(RewardKind reward) {
   PendingReward = reward;
+  videoShowing_ = true;
+  closesBeforeVideo_ = RewardsClosed();
   BrixelBridge::ShowRewardedVideo();
 }
 
@@ -109,21 +115,12 @@ void PopupManager::PayPendingReward() {
 }
 
 // The level starts without grocery: no grocery is taken and the refill
-// clock is left alone.
+// clock is left alone. A level already starting (Play was tapped while the
+// video was on its way) does not start twice.
 void PopupManager::StartFreePlay() {
-  if (LevelPanel) LevelPanel->setOpacity(kLevelPanelStarting);
+  if (!OpacityLock(*LevelPanel, kLevelPanelReady, kLevelPanelStarting)) return;
   PlayPopupSound(kScoreIncrementSound);
-  auto openTargets = engine::callFunc([this] {
-    Park(*LevelLayer);
-    TargetLayer->setPosition(0, 0);
-    Show_Target_Popup(LEVEL_NO);
-  });
-  if (VideoButton) {
-    VideoButton->runAction(engine::sequence(PressPulse(), engine::delayTime(kFreePlayWait), std::move(openTargets)));
-  } else {
-    LevelLayer->runAction(
-        engine::sequence(engine::delayTime(kPressPulseSeconds + kFreePlayWait), std::move(openTargets)));
-  }
+  OpenTargetsAfter(*VideoButton);
 }
 
 const PopupManager::TouchRow PopupManager::kTouchRows[] = {

@@ -17,6 +17,7 @@
 // every operation reads the saved amount, changes it, saves and flushes at
 // once, and relabels the top bar when there is one.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Action.h"
@@ -54,6 +55,11 @@ engine::FiniteActionPtr PressPulse();
 // Sounds the popups share, played once.
 inline constexpr const char* kPopupTapSound = "Tap Button.mp3";
 inline constexpr const char* kPopupOpenSound = "ZoomIn2.mp3";
+inline constexpr const char* kPopupCloseSound = "ZoomOut1.mp3";
+inline constexpr const char* kScoreIncrementSound = "25_6_19_VKT_Score_IncrementSFX.mp3";
+// The level popup's panel: 255 takes taps, 254 while the level starts.
+inline constexpr std::uint8_t kLevelPanelReady = 255;
+inline constexpr std::uint8_t kLevelPanelStarting = 254;
 void PlayPopupSound(const char* file);
 
 // Whether a tap at a design point lands on the node: the point taken into
@@ -94,17 +100,29 @@ class PopupManager : public ScreenLayer, public LanguageLookups {
   // Remembers what the video pays for and asks the activity to show one;
   // the payment follows on the first frame after it was watched to the end
   // and closed. The shop's and the level popup's video buttons call it.
+  // A video closed early leaves nothing owed: the request is dropped.
   void RequestRewardedVideo(RewardKind reward);
+  // A video asked for through this overlay has not closed yet; the video
+  // buttons ignore taps meanwhile.
+  bool VideoShowing() const { return videoShowing_; }
 
   // --- the popups ---
   // The kitchens call this once, at the level's end; any later call does
   // nothing. Credits the coins (tips included) at once, won or lost; a win
   // (stars 1..3) also unlocks the next level and keeps the better stars.
   void ShowLevelDone(int minutes, int seconds, int served, int coins, int tips, int stars);
-  // Popups still to be built: they open nothing yet.
+  // The level popup for a level 1..50: stars, boosts (locked on levels 1
+  // to 5), Play for 5 grocery and the free play for a video. The level map
+  // sets LEVEL_NO and clears ISBOOSTACTIVE first. Opened once per overlay.
   void ShowLevelPopup(int level);
+  // The booster shop: the boosts for diamonds.
   void ShowBoosterPopup();
+  // Fixes the level setup (targets, LPTIME, RECIPETYPE3), shows it and,
+  // 2.6 s later, fades over to the current prison's kitchen. The kitchen is
+  // opened at most once per overlay.
   void Show_Target_Popup(int level);
+  // The shop on PURCHASE_POPUP_ITEM's currency (fill it with
+  // Purchase_item_select); its video item pays that currency.
   void ShowPurchasePopup();
   void Purchase_item_select();
   void ShowLanguagePopup();
@@ -137,10 +155,53 @@ class PopupManager : public ScreenLayer, public LanguageLookups {
   // The level map shows it and writes the refill countdown into it.
   engine::Label* RefillLabel = nullptr;
 
-  // --- the level popup's nodes that a paid free play uses (null until the
-  // level popup is built) ---
-  engine::Sprite* LevelPanel = nullptr;
+  // --- the level popup (on LevelLayer; boost arrays are indexed 1..4) ---
+  engine::Sprite* LevelPanel = nullptr;  // its opacity: 255 takes taps, 254 starting
+  engine::Sprite* StarStrip = nullptr;
+  engine::Label* LevelTitle = nullptr;
+  std::array<engine::Sprite*, 5> BoostButton{};
+  std::array<engine::Label*, 5> BoostName{};
+  std::array<engine::Label*, 5> BoostText{};
+  std::array<engine::Sprite*, 5> BoostCancel{};
+  std::array<engine::Sprite*, 5> BoostLock{};
+  std::array<engine::Sprite*, 5> BoostBadge{};
+  std::array<engine::Label*, 5> BoostCount{};
+  std::array<engine::Vec2, 5> BoostHome{};
+  engine::Sprite* BoostBusy = nullptr;  // visible: no boost takes a tap
+  engine::Sprite* LockBubble = nullptr;
+  engine::Label* LockText = nullptr;
+  engine::Sprite* PlayButton = nullptr;
+  engine::Label* PlayText = nullptr;
   engine::Sprite* VideoButton = nullptr;
+  engine::Label* VideoText = nullptr;
+
+  // --- the booster popup (on BoosterLayer; arrays indexed 1..4) ---
+  engine::Sprite* BoosterPanel = nullptr;
+  engine::Sprite* BoosterClose = nullptr;  // its opacity 255: the buttons take taps
+  engine::Label* BoosterTitle = nullptr;
+  std::array<engine::Sprite*, 5> BuyButton{};
+  std::array<engine::Sprite*, 5> BoosterIcon{};
+  std::array<engine::Label*, 5> OwnedCount{};
+
+  // --- the target popup (on TargetLayer; columns 1, 2 and 3 = the time) ---
+  engine::Sprite* TargetShade = nullptr;
+  engine::Sprite* TargetPanel = nullptr;
+  engine::Label* TargetTitle = nullptr;
+  std::array<engine::Label*, 4> TargetCaption{};
+  std::array<engine::Sprite*, 4> TargetIcon{};
+  std::array<engine::Sprite*, 4> TargetTag{};
+  std::array<engine::Label*, 4> TargetAmount{};
+
+  // --- the shop (on ShopLayer; tabs indexed by CurrencyKind 1..3) ---
+  engine::Sprite* ShopPanel = nullptr;
+  engine::Sprite* ShopClose = nullptr;
+  engine::Label* ShopTitle = nullptr;
+  engine::Sprite* ShopItem = nullptr;
+  engine::Sprite* ShopIcon = nullptr;
+  engine::Label* ShopAmount = nullptr;
+  engine::Sprite* ShopVideo = nullptr;
+  engine::Label* ShopVideoText = nullptr;
+  std::array<engine::Sprite*, 4> ShopTab{};
 
   // --- the level-done popup ---
   engine::Sprite* ResultPanel = nullptr;
@@ -196,6 +257,23 @@ class PopupManager : public ScreenLayer, public LanguageLookups {
   void TouchBuyButtons(engine::Vec2 designPoint);
   static const TouchRow kTouchRows[];
 
+  // The level popup's and booster popup's steps.
+  void BuildBoost(int boost);
+  void SelectBoost(int boost);
+  void ShowLockBubble(int boost);
+  void ShowBoostCount(int boost);
+  void PayAndPlay();
+  void OpenTargetsAfter(engine::Node& pressed);
+  void ShowBoosterCounts();
+  void BuyBoost(int boost);
+  void OpenShopOn(CurrencyKind currency);
+
+  // The target popup's steps.
+  void FillTargetColumn(int level, int column, int kind);
+  void PlaceTargetColumns(int targets);
+  void DrawLevelTime(int level);
+  void OpenKitchen();
+
   // The level-done popup's steps.
   void ShowResultTexts(int minutes, int seconds, int served, int coins, int tips);
   void RunResultAnimation(int stars, int coins);
@@ -203,6 +281,9 @@ class PopupManager : public ScreenLayer, public LanguageLookups {
   void LeaveResult();
 
   bool levelDoneShown_ = false;
+  bool targetsShown_ = false;
+  bool videoShowing_ = false;
+  unsigned closesBeforeVideo_ = 0;  // RewardsClosed() when the video was asked for
 };
 
 }  // namespace game
