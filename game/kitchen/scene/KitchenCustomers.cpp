@@ -55,10 +55,11 @@ void KitchenScene::ShowArrival(const Arrival& a) {
   bubble->setPosition(a.bubble);
   SyncCustomerLock(c);
 
-  // The bubble of an earlier seating may still be closing; the figure's own
-  // actions stay (a queued visit rides on them).
+  // The bubble of an earlier seating may still be closing. The figure's
+  // actions stay (a queued visit rides on them), and so do the bar's: an
+  // earlier seating's departure may still be pending there, and without it
+  // that seat would never be freed.
   bubble->stopAllActions();
-  bar->stopAllActions();
   const float g = greetingSeconds(*a.greeting, [figure](std::string_view anim) {
     return figure->animationDuration(anim);
   });
@@ -138,7 +139,7 @@ void KitchenScene::Expire(VisitId visit) {
   if (r.absentNow) {
     if (engine::Node* figure = node("CustNode", c)) figure->setTag(0);
   }
-  if (r.endRequested) CheckLevelCF();
+  if (r.endRequested) EndRequested();
 }
 
 void KitchenScene::Depart(VisitId visit) {
@@ -167,7 +168,7 @@ void KitchenScene::Depart(VisitId visit) {
     scheduleOnce("SetCustomer", [this](float dt) { SetCustomer(dt); }, static_cast<float>(ArrivalSchedule::kFirstCall));
     StartLevelTimers();
   }
-  if (r.endRequested) CheckLevelCF();
+  if (r.endRequested) EndRequested();
 }
 
 void KitchenScene::CustRandAnim(int character) {

@@ -57,7 +57,7 @@ void KitchenScene::LevelTimer(float /*dt*/) {
   if (t.timeUp) {
     for (const char* timer : {"LevelTimer", "SetCustomer", "CustAllTimeCall", "CustDoneCall"}) unschedule(timer);
   }
-  if (t.endRequested) CheckLevelCF();
+  if (t.endRequested) EndRequested();
 }
 
 void KitchenScene::TotalPlayTimer(float /*dt*/) {
@@ -66,10 +66,10 @@ void KitchenScene::TotalPlayTimer(float /*dt*/) {
 
 void KitchenScene::CheckLevelCF() {
   // The shift absorbs every request after the first.
-  if (!shift_ || !shift_->CheckLevelCF()) {
-    if (shift_ && shift_->levelEnding()) BeginLevelEnd();
-    return;
-  }
+  if (shift_ && shift_->CheckLevelCF()) EndRequested();
+}
+
+void KitchenScene::EndRequested() {
   BeginLevelEnd();
   game::ISPOPOPEN = true;
   scheduleOnce("EvaluateLevel", [this](float) { EvaluateLevel(); }, 0);

@@ -88,6 +88,8 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   // --- the shift ---
   // Nothing before the build.
   const KitchenShift* shift() const { return shift_.get(); }
+  // One arrival attempt: seats at most one customer.
+  void SetCustomer(float dt);
   // CheckLevelCF: the first request freezes input now and evaluates at the
   // next engine step; later ones do nothing.
   void CheckLevelCF();
@@ -146,8 +148,6 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   // --- timers of the level clock and the customers ---
   void LevelTimer(float dt);
   void TotalPlayTimer(float dt);
-  // One arrival attempt: seats at most one customer.
-  void SetCustomer(float dt);
   void CustAllTimeCall(float dt);
   void CustDoneCall(float dt);
 
@@ -204,6 +204,8 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   void PenaltyLabel();
 
   // level end
+  // A result of the shift started the end: evaluate at the next step.
+  void EndRequested();
   void EvaluateLevel();
   void FreezeKitchen();
   engine::SkeletonNode* PlaceFinale();

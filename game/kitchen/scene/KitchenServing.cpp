@@ -144,7 +144,7 @@ void KitchenScene::visitDustbin() {
     ShowStarBar(r.star);
     PenaltyLabel();
   }
-  if (r.endRequested) CheckLevelCF();
+  if (r.endRequested) EndRequested();
 }
 
 void KitchenScene::PenaltyLabel() {
