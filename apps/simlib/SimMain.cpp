@@ -7,6 +7,7 @@
 
 #include "simlib/GameCommands.h"
 #include "simlib/Host.h"
+#include "simlib/KitchenBot.h"
 #include "simlib/KitchenOptions.h"
 #include "simlib/ServiceCommands.h"
 
@@ -70,6 +71,7 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
 
   Host host(options, out);
   addGameCommands(host);
+  addKitchenBot(host);
   if (demo && scriptPath.empty()) {
     std::istringstream script("wait 2\ntap-node Button\nwait 1\nprint tree\n");
     return host.run(script);
