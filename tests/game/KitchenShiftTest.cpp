@@ -4,6 +4,7 @@
 
 #include "KitchenFixture.h"
 #include "engine/content/Label.h"
+#include "simlib/KitchenBot.h"
 
 namespace kitchen::scenario {
 namespace {
@@ -121,8 +122,12 @@ TEST_F(KitchenShift, ANoDustbinLevelIsLostAtTheFirstThrow) {
   Step(1);
   EXPECT_EQ(Overlays(), 1);
   ASSERT_GE(FramesUntil([&] { return area().isPaused(); }, kFps * 20), 0);
-  EXPECT_EQ(figure("GirlFinale")->activeTracks().empty(), false);
+  EXPECT_EQ(figure("GirlFinale")->currentAnimation(3), "Cry_s_2");
+  EXPECT_EQ(N("ResultBanner")->tag(), 1) << "lost: no stars";
   EXPECT_EQ(engine().store().getInt("TOTALCUSTSERVED"), 0);
+  const auto& events = bridge().events();
+  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.starts_with("LevelComp"); }),
+            0);
 }
 
 TEST_F(KitchenShift, ADustbinArrivalAfterTheEndHasBegunChangesNothing) {
@@ -155,6 +160,35 @@ TEST_F(KitchenShift, ThePenaltyLabelRemovesItselfWhenItHasFaded) {
   Step(F(1.0f));
   EXPECT_EQ(N("PenaltyLabel"), nullptr);
   EXPECT_FALSE(area().LevelEnding);
+}
+
+// The test player wins level 3 by taps alone; the kitchen sends the level's
+// event, the popup gets the bar's stars, and the heroine jumps.
+TEST_F(KitchenShift, AWonLevelJumpsSendsItsEventAndShowsItsStars) {
+  Open(Play(3, 60));
+  sim::KitchenBot bot(
+      area().tables(), [this](const std::string& name) { return N(name); },
+      [this](engine::Node& node) {
+        const engine::Rect box = node.worldBoundingBox();
+        tap({box.midX(), box.midY()});
+      });
+  ASSERT_GE(FramesUntil(
+                [&] {
+                  bot.step();
+                  return bot.result().has_value();
+                },
+                kFps * 200),
+            0);
+  Step(F(5.0f));
+  const sim::BotResult r = *bot.result();
+  ASSERT_TRUE(r.won) << r.line();
+  EXPECT_EQ(r.stars, shift().score().star.LevelStars);
+  EXPECT_EQ(r.coins, shift().score().LevelCoins);
+  EXPECT_EQ(r.served, shift().score().LevelServed);
+  EXPECT_EQ(engine().store().getInt("Level3Star"), r.stars);
+  const auto& events = bridge().events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "LevelComp_1_3"), 1);
+  EXPECT_EQ(figure("GirlFinale")->currentAnimation(kKitchenTrack), "Jump");
 }
 
 // On levels 1 and 2 a customer out of patience is absent at once but keeps

@@ -118,6 +118,7 @@ engine::SkeletonNode* KitchenScene::PlaceFinale() {
   }
   finale->setPosition(shown ? shown->position() : GirlPos);
   if (shown) shown->setPosition(game::ParkPosition);
+  raiseCounterForFinale();
   const int depth = finale->position().y <= kFinaleLowerRowY ? kFinaleDepthLower : kFinaleDepthUpper;
   finale->setLocalDepth(depth);
   for (std::string_view view : kHeroineViews) {

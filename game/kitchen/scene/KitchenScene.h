@@ -151,6 +151,9 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   void CustAllTimeCall(float dt);
   void CustDoneCall(float dt);
 
+  // The level end: the counter's front pieces are raised so that the
+  // heroine's finale figure stands behind them; none by default.
+  virtual void raiseCounterForFinale() {}
   // The analytics event of a won level, "%d" = the level; "" for none.
   virtual std::string_view levelWonEvent() const { return {}; }
 
