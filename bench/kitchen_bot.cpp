@@ -51,11 +51,7 @@ Played playLevel() {
   auto* area = dynamic_cast<kitchen::PlayArea*>(director.runningScene()->getChildByName("PlayArea"));
   sim::KitchenBot bot(
       area->tables(), [&director](const std::string& name) { return director.runningScene()->findByName(name); },
-      [&engine](engine::Node& node) {
-        const engine::Rect box = node.worldBoundingBox();
-        engine.input().touchBegan(1, {box.midX(), box.midY()});
-        engine.input().touchEnded(1, {box.midX(), box.midY()});
-      });
+      sim::tapCentreOf(engine));
   Played played;
   for (long frame = 0; frame < kMostFrames && !played.ended; ++frame) {
     bot.step();

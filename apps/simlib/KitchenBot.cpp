@@ -182,6 +182,14 @@ std::optional<BotResult> KitchenBot::result() const {
   return r;
 }
 
+KitchenBot::Tap tapCentreOf(engine::Engine& engine) {
+  return [&engine](engine::Node& node) {
+    const engine::Rect box = node.worldBoundingBox();
+    engine.input().touchBegan(1, {box.midX(), box.midY()});
+    engine.input().touchEnded(1, {box.midX(), box.midY()});
+  };
+}
+
 void addKitchenBot(Host& host) {
   host.runner().add("bot", {"bot", 0, 0, false, [&host](const Args&) {
     engine::Scene* scene = host.engine().director().runningScene();
@@ -189,11 +197,7 @@ void addKitchenBot(Host& host) {
     if (!kitchenLayer) return CommandResult::failed("no kitchen is running");
     KitchenBot bot(
         kitchenLayer->tables(), [&host](const std::string& name) { return host.findNode(name); },
-        [&host](engine::Node& node) {
-          const engine::Rect box = node.worldBoundingBox();
-          host.engine().input().touchBegan(1, {box.midX(), box.midY()});
-          host.engine().input().touchEnded(1, {box.midX(), box.midY()});
-        });
+        tapCentreOf(host.engine()));
     engine::KeyValueStore& store = host.engine().store();
     const int coinsBefore = store.getInt("Coins");
     const int earnedBefore = store.getInt("TOTALCOINEARNED");

@@ -16,6 +16,10 @@
 #include "engine/core/Node.h"
 #include "game/kitchen/KitchenTables.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace sim {
 
 class Host;
@@ -68,6 +72,9 @@ class KitchenBot {
   std::vector<engine::Node*> ticks_;
   kitchen::DishId working_ = kitchen::kNoDish;  // the dish on its way through the kitchen
 };
+
+// A tap on the centre of a node, through the engine's input.
+KitchenBot::Tap tapCentreOf(engine::Engine& engine);
 
 // Registers the `bot` command.
 void addKitchenBot(Host& host);

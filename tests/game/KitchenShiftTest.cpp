@@ -166,12 +166,8 @@ TEST_F(KitchenShift, ThePenaltyLabelRemovesItselfWhenItHasFaded) {
 // event, the popup gets the bar's stars, and the heroine jumps.
 TEST_F(KitchenShift, AWonLevelJumpsSendsItsEventAndShowsItsStars) {
   Open(Play(3, 60));
-  sim::KitchenBot bot(
-      area().tables(), [this](const std::string& name) { return N(name); },
-      [this](engine::Node& node) {
-        const engine::Rect box = node.worldBoundingBox();
-        tap({box.midX(), box.midY()});
-      });
+  sim::KitchenBot bot(area().tables(), [this](const std::string& name) { return N(name); },
+                      sim::tapCentreOf(engine()));
   ASSERT_GE(FramesUntil(
                 [&] {
                   bot.step();
