@@ -187,6 +187,29 @@ TEST_F(KitchenShift, AWonLevelJumpsSendsItsEventAndShowsItsStars) {
   EXPECT_EQ(figure("GirlFinale")->currentAnimation(kKitchenTrack), "Jump");
 }
 
+// Every greeting is locked, the first one of characters 4 and 5 included,
+// and the lock lifts when the order shows.
+TEST_F(KitchenShift, EveryGreetingIsLockedUntilTheOrderShows) {
+  game::ISTARGETON[40][4] = game::ISTARGETON[40][5] = false;  // the level runs its time
+  Open(Play(40, 300));
+  std::array<bool, 6> greetedLocked{}, waitedUnlocked{};
+  for (int frame = 0; frame < kFps * 120; ++frame) {
+    Step(1);
+    for (int c = 1; c <= 5; ++c) {
+      const Visit* v = shift().customers().visit(shift().customers().visitOf(c));
+      if (!v) continue;
+      const bool locked = area().TapLock.isLocked(area().tables().firstCustomerCode + c - 1);
+      if (v->stage == VisitStage::Greeting) {
+        ASSERT_TRUE(locked) << "character " << c;
+        greetedLocked[c] = true;
+      }
+      if (v->stage == VisitStage::Waiting && !locked) waitedUnlocked[c] = true;
+    }
+  }
+  EXPECT_TRUE(greetedLocked[4] || greetedLocked[5]) << "no character 4 or 5 came";
+  EXPECT_TRUE(waitedUnlocked[1] || waitedUnlocked[2] || waitedUnlocked[3]);
+}
+
 // On levels 1 and 2 a customer out of patience is absent at once but keeps
 // its seat for 0.5 s; its departure must not park a newer seating of it.
 class KitchenShiftEarlyLevel : public KitchenShift, public ::testing::WithParamInterface<int> {};
