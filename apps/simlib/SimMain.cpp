@@ -7,6 +7,7 @@
 
 #include "simlib/GameCommands.h"
 #include "simlib/Host.h"
+#include "simlib/KitchenBot.h"
 #include "simlib/KitchenOptions.h"
 #include "simlib/LevelPopupScene.h"
 #include "simlib/ServiceCommands.h"
@@ -16,9 +17,10 @@ namespace sim {
 namespace {
 void usage(std::ostream& out) {
   out << "usage: quillbarrow-sim [--script FILE] [--seed N] [--data-dir DIR] [--assets DIR] [--frame-size WxH]\n"
-         "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--scene NAME] [--demo]\n"
+         "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--scene NAME] [--demo] [--bot]\n"
          "Launches the game (or opens the screen NAME; --demo is --scene Demo) and runs the script\n"
-         "from FILE, or from standard input without --script.\n"
+         "from FILE, or from standard input without --script. --bot (without --script) launches and\n"
+         "lets the test player play the kitchen level until its level-done popup shows.\n"
       << kitchenUsage() << levelPopupUsage();
 }
 }  // namespace
@@ -27,6 +29,7 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
   HostOptions options;
   std::string scriptPath;
   bool demo = false;
+  bool bot = false;
   kitchen::DirectPlay play;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -50,6 +53,7 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
     }
     if (arg == "--frame-size" && value(v) && parseFrameSize(v, options.frameSize)) continue;
     if (arg == "--demo") { demo = true; continue; }
+    if (arg == "--bot") { bot = true; continue; }
     if (arg == "--help" || arg == "-h") { usage(out); return 0; }
     std::string why;
     const OptionTaken kitchenOption = parseKitchenOption(argc, argv, i, play, why);
@@ -72,6 +76,12 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
 
   Host host(options, out);
   addGameCommands(host);
+  addKitchenBot(host);
+  // --bot without a script: the test player plays the opened level.
+  if (bot && scriptPath.empty()) {
+    std::istringstream script("app launch\nbot\n");
+    return host.run(script);
+  }
   if (demo && scriptPath.empty()) {
     std::istringstream script("wait 2\ntap-node Button\nwait 1\nprint tree\n");
     return host.run(script);

@@ -20,7 +20,7 @@ inline constexpr VisitId kNoVisit = 0;
 // kExpiryDepartDelay after that. A complete service locks the customer
 // kServedLockDelay later and frees the seat kServedDepartDelay later.
 inline constexpr float kOrderShowDelay = 0.5f;
-inline constexpr float kBubbleScaleSeconds = 0.5f;
+inline constexpr float kOrderBubbleScaleSeconds = 0.5f;
 inline constexpr float kExpiryDepartDelay = 0.5f;
 inline constexpr float kServedLockDelay = 0.25f;
 inline constexpr float kServedDepartDelay = 0.75f;

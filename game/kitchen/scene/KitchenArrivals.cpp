@@ -51,7 +51,11 @@ void KitchenScene::Arrive(ActionCode code) {
 
 void KitchenScene::FinishPart(ActionCode code) {
   if (engine::Node* shownTick = tick(code)) shownTick->setVisible(false);
-  if (const auto next = finishAction(TapLock, ActionQueue, code, LevelEnding)) MoveGirlChar(*next);
+  const CodeTarget& t = *tables_.target(code);
+  const auto next = finishAction(TapLock, ActionQueue, code, LevelEnding);
+  // A customer's lock follows its visit, not just the queue.
+  if (t.kind == TapTargetKind::Customer) SyncCustomerLock(t.number);
+  if (next) MoveGirlChar(*next);
 }
 
 }  // namespace kitchen

@@ -4,6 +4,7 @@
 #include "game/kitchen/scene/KitchenScene.h"
 
 #include <cstdio>
+#include <span>
 
 #include "engine/content/Label.h"
 #include "engine/core/Engine.h"
@@ -79,6 +80,7 @@ bool KitchenScene::BuildKitchen() {
   StartTimers();
   ReloadStoredGlobals(tables_.unlockReload);
   BuildNodes();
+  StartShift();
   FillTargetPanel();
   ShowClock();
   return true;
@@ -133,12 +135,46 @@ void KitchenScene::FixClockAndTargets() {
 void KitchenScene::StartTimers() {
   scheduleOnce("SetCustomer", [this](float dt) { SetCustomer(dt); }, kTimerSeconds);
   if (game::ISHINTACTIVE) return;  // the guided cooking starts the rest when it ends
+  StartLevelTimers();
+}
+
+void KitchenScene::StartLevelTimers() {
+  schedule("CustAllTimeCall", [this](float dt) { CustAllTimeCall(dt); }, kCustomerCallSeconds,
+           engine::kRepeatForever, kFirstCustomerCallSeconds);
   schedule("LevelTimer", [this](float dt) { LevelTimer(dt); }, kTimerSeconds, engine::kRepeatForever, kTimerSeconds);
   schedule("TotalPlayTimer", [this](float dt) { TotalPlayTimer(dt); }, kTimerSeconds, engine::kRepeatForever,
            kTimerSeconds);
-  schedule("CustAllTimeCall", [this](float dt) { CustAllTimeCall(dt); }, kCustomerCallSeconds,
-           engine::kRepeatForever, kFirstCustomerCallSeconds);
   scheduleOnce("CharRandAnim", [this](float dt) { CharRandAnim(dt); }, kTimerSeconds);
+}
+
+void KitchenScene::StartShift() {
+  KitchenLevel level;
+  level.LEVEL_NO = game::LEVEL_NO;
+  const auto on = levelRow(game::ISTARGETON, game::LEVEL_NO);
+  const auto values = levelRow(game::TARGETVALUE, game::LEVEL_NO);
+  for (int kind = 1; kind <= kTargetKinds; ++kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (on[k]) level.enableTarget(static_cast<TargetKind>(kind), kind <= 3 ? values[k] : 0);
+  }
+  level.RECIPETYPE3 = game::RECIPETYPE3;
+  level.INCTARGET = levelCell(game::INCTARGET, game::LEVEL_NO);
+  level.LPTIME = game::LPTIME;
+  level.patienceBomb = game::ISBOOSTACTIVE[game::BOOST_PATIENCE_BOMB];
+  level.doubleTips = game::ISBOOSTACTIVE[game::BOOST_DOUBLE_TIPS];
+  level.hintActive = game::ISHINTACTIVE;
+  level.HINTACTIVENO = game::HINTACTIVENO;
+
+  // The second kitchens keep their dish counts by prison.
+  const std::span<int> foodServed =
+      tables_.keys.takesPrison ? std::span<int>(game::ALLTOTALFOODSERVED.at(static_cast<std::size_t>(tables_.prison)))
+                               : std::span<int>(game::TOTALFOODSERVED);
+  records_ = std::make_unique<StoredRecords>(game::SaveStore(), tables_,
+                                             StoredRecords::Counters{foodServed, game::TOTALCOINEARNED,
+                                                                     game::TOTALCUSTSERVED});
+  shift_ = std::make_unique<KitchenShift>(tables_, level, currentUnlocks(),
+                                          [](int lo, int hi) { return game::RandomInt(lo, hi); }, *records_);
+  // The layer's own timers call the arrivals; the shift only decides them.
+  shift_->start(0);
 }
 
 void KitchenScene::BuildNodes() {

@@ -19,9 +19,10 @@
 //  - the station units: load, cooking timeline, ready beep and blink,
 //    burning, take.
 //
-// Customers, serving, the dustbin, the tea machine, the level clock and the
-// level end hang on the virtual hooks marked as such; until they are built
-// the kitchen runs with empty seats and an idle clock.
+//  - the shift: customers seated, served and leaving, the dustbin, the
+//    level clock and the level end, as the KitchenShift decides them; the
+//    scene shows and times them (its files KitchenCustomers, KitchenServing
+//    and KitchenLevelEnd).
 #include <array>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@
 #include "engine/content/SkeletonNode.h"
 #include "game/kitchen/HeroineHands.h"
 #include "game/kitchen/KitchenFlags.h"
+#include "game/kitchen/KitchenRecords.h"
+#include "game/kitchen/KitchenShift.h"
 #include "game/kitchen/KitchenTables.h"
 #include "game/kitchen/StationUnit.h"
 #include "game/kitchen/TapRules.h"
@@ -79,9 +82,17 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   void LoadUnit(int unitIndex);
 
   // The level end has begun: from now on arrivals and station events
-  // change nothing and the queue stands still. (The level end itself comes
-  // with the level clock.)
+  // change nothing and the queue stands still.
   void BeginLevelEnd() { LevelEnding = true; }
+
+  // --- the shift ---
+  // Nothing before the build.
+  const KitchenShift* shift() const { return shift_.get(); }
+  // One arrival attempt: seats at most one customer.
+  void SetCustomer(float dt);
+  // CheckLevelCF: the first request freezes input now and evaluates at the
+  // next engine step; later ones do nothing.
+  void CheckLevelCF();
 
   // --- the level's state, by the names the other kitchen parts use ---
   engine::Vec2 TouchPos{};
@@ -115,6 +126,9 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   virtual void afterLoadAttempt(int /*unitIndex*/) {}
   // The guidance's own tap rules, instead of the kitchen targets.
   virtual void onTutorialTap() {}
+  // The tutorial customer's order has opened: the pointer goes to the
+  // taught dish's source.
+  virtual void onTutorialOrderShown() {}
 
   // --- hooks of the heads-up controls ---
   virtual void onLevelButton() {}
@@ -128,14 +142,20 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   virtual bool onTeaMachineTap() { return false; }
   // The tea was taken: the machine goes back to idle.
   virtual void onTeaTaken() {}
-  virtual void visitDustbin() {}
-  virtual void CustomerTapMacro(int /*character*/) {}
+  void visitDustbin();
+  void CustomerTapMacro(int character);
 
   // --- timers of the level clock and the customers ---
-  virtual void LevelTimer(float /*dt*/) {}
-  virtual void TotalPlayTimer(float /*dt*/) {}
-  virtual void SetCustomer(float /*dt*/) {}
-  virtual void CustAllTimeCall(float /*dt*/) {}
+  void LevelTimer(float dt);
+  void TotalPlayTimer(float dt);
+  void CustAllTimeCall(float dt);
+  void CustDoneCall(float dt);
+
+  // The level end: the counter's front pieces are raised so that the
+  // heroine's finale figure stands behind them; none by default.
+  virtual void raiseCounterForFinale() {}
+  // The analytics event of a won level, "%d" = the level; "" for none.
+  virtual std::string_view levelWonEvent() const { return {}; }
 
   bool onTouchBegan(const engine::Touch& touch) override;
 
@@ -152,6 +172,8 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   void ConsumeBoosts();
   void FixClockAndTargets();
   void StartTimers();
+  void StartLevelTimers();
+  void StartShift();
   void BuildNodes();
   void FillTargetPanel();
   void FillTargetSlot(int slot, int kind);
@@ -166,6 +188,31 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   // arrivals
   void Arrive(ActionCode code);
   void FinishPart(ActionCode code);
+
+  // customers
+  void ShowArrival(const Arrival& arrival);
+  void OrderShown(VisitId visit, int character);
+  void Expire(VisitId visit);
+  void Depart(VisitId visit);
+  void CustRandAnim(int character);
+  void SyncCustomerLock(int character);
+  void LeaveAnimation(int character);
+  float patienceShown(int character) const;
+
+  // serving and the score
+  void ShowServed(int character, VisitId visit, const ServeResult& served);
+  void ShowStarBar(const StarBarState& star);
+  void ShowTargetCounters();
+  void ScoreEffect(int character);
+  void PenaltyLabel();
+
+  // level end
+  // A result of the shift started the end: evaluate at the next step.
+  void EndRequested();
+  void EvaluateLevel();
+  void FreezeKitchen();
+  engine::SkeletonNode* PlaceFinale();
+  void RunFinale(const LevelResult& result);
 
   // hands
   void ShowHandItem(int hand, DishId dish, FoodStage stage);
@@ -193,6 +240,10 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   std::array<std::vector<std::string>, 3> handSlots_;  // [hand] every item slot
   std::string packPath_;
   StationArt plainArt_;
+
+  std::unique_ptr<StoredRecords> records_;
+  std::unique_ptr<KitchenShift> shift_;
+  std::array<VisitId, 6> tapVisit_{};  // [character] the visit a queued tap was made for
 };
 
 }  // namespace kitchen

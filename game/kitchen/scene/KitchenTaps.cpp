@@ -70,7 +70,12 @@ engine::Node* KitchenScene::tick(ActionCode code) const {
 }
 
 void KitchenScene::QueueTarget(ActionCode code) {
-  if (!tables_.target(code)) return;
+  const CodeTarget* t = tables_.target(code);
+  if (!t) return;
+  // The visit is served only if it is still the one tapped when she arrives.
+  if (t->kind == TapTargetKind::Customer && shift_) {
+    tapVisit_[static_cast<std::size_t>(t->number)] = shift_->customers().visitOf(t->number);
+  }
   engine::Engine::get().audio().playEffect(std::string(tables_.assets.tapSound), false);
   const bool startsNow = queueTarget(TapLock, ActionQueue, code);
   if (engine::Node* t = tick(code)) t->setVisible(true);

@@ -11,6 +11,21 @@ constexpr DishId kChoppedThenFried = 10;
 
 int step(TutorialStep s) { return toInt(s); }
 
+// The counter's front pieces at the level end, by field and index range
+// (the tray's lock exists only while butter milk is locked).
+struct RaisedPiece {
+  std::string_view field;
+  int first = 0, last = 0;
+  int depth = 0;
+};
+constexpr RaisedPiece kRaisedAtFinale[] = {
+    {"KitchenTable", 4, 4, 5}, {"TrayPlate", 0, 0, 7}, {"TrayGlass", 1, 5, 7}, {"TrayLock", 0, 0, 8}};
+
+// Where the pointer shows the source of the taught dish: its food panel,
+// the butter-milk tray's plate or the tea machine.
+constexpr DishId kButterMilk = 13;
+constexpr DishId kTea = 14;
+
 }  // namespace
 
 engine::Scene* PlayArea::createScene() {
@@ -40,6 +55,20 @@ void PlayArea::onTutorialTake(int unitIndex, DishId /*dish*/) {
   }
   game::HINTTOUCHNO = step(TutorialStep::STEP_TAP_CUSTOMER);
   MoveHintTo(node("CustHitBox", 1));
+}
+
+void PlayArea::onTutorialOrderShown() {
+  game::HINTTOUCHNO = step(TutorialStep::STEP_TAP_FOOD);
+  const DishId dish = game::HINTACTIVENO;
+  MoveHintTo(dish == kButterMilk ? node("TrayPlate") : dish == kTea ? node("TeaMachine") : node("FoodPanel", dish));
+}
+
+void PlayArea::raiseCounterForFinale() {
+  for (const RaisedPiece& piece : kRaisedAtFinale) {
+    for (int i = piece.first; i <= piece.last; ++i) {
+      if (engine::Node* n = node(piece.field, i)) n->setLocalDepth(piece.depth);
+    }
+  }
 }
 
 void PlayArea::afterLoadAttempt(int unitIndex) {

@@ -32,6 +32,9 @@ class PlayArea final : public KitchenScene {
   void onTutorialReady(int unitIndex) override;
   void onTutorialTake(int unitIndex, DishId dish) override;
   void afterLoadAttempt(int unitIndex) override;
+  void onTutorialOrderShown() override;
+  void raiseCounterForFinale() override;
+  std::string_view levelWonEvent() const override { return "LevelComp_1_%d"; }
 
  private:
   FirstKitchenArt art_;

@@ -1,0 +1,83 @@
+// A whole level of the first kitchen played by the test player headless:
+// level 50 with a 660 s clock, dishes 1 to 12 and every tool unlocked. Its
+// keep-clean and keep-every-customer targets are switched off so that the
+// level runs its whole time however the player does. Reports the game
+// seconds played and the ratio of game time to wall time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "BenchSupport.h"
+#include "engine/content/ContentSetup.h"
+#include "engine/core/Engine.h"
+#include "game/kitchen/scene/PlayArea.h"
+#include "game/shell/EngineWiring.h"
+#include "game/shell/GameState.h"
+#include "game/shell/LevelDesignTables.h"
+#include "game/shell/SavedKeys.h"
+#include "simlib/KitchenBot.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kLevel = 50;
+constexpr int kLevelSeconds = 660;
+constexpr long kMostFrames = 60L * 60 * 30;
+
+struct Played {
+  double gameSeconds = 0;
+  bool ended = false;
+};
+
+Played playLevel() {
+  benchsupport::ScratchDir dir;
+  engine::Engine engine(engine::EngineOptions{.seed = 5, .echoLog = false});
+  engine.files().setWritablePath(dir.path().string() + "/");
+  engine::installContent(engine, {QB_DEFAULT_ASSETS_DIR});
+  game::ResetGameState();
+  game::BindEngineServices();
+  game::FillLevelDesignTables();
+  for (int dish = 1; dish <= 14; ++dish) engine.store().setBool(game::keys::FoodUnlocked(dish), dish <= 12);
+  for (int tool = 1; tool <= 5; ++tool) engine.store().setBool(game::keys::ToolUnlocked(tool), true);
+  game::ISFOODUNLOCKED[14] = false;
+  game::LEVEL_NO = kLevel;
+  game::LPTIME = kLevelSeconds;
+  game::ISTARGETON[kLevel][4] = false;
+  game::ISTARGETON[kLevel][5] = false;
+
+  engine::Director& director = engine.director();
+  director.runWithScene(kitchen::PlayArea::createScene());
+  director.step(kFrame);
+  auto* area = dynamic_cast<kitchen::PlayArea*>(director.runningScene()->getChildByName("PlayArea"));
+  sim::KitchenBot bot(
+      area->tables(), [&director](const std::string& name) { return director.runningScene()->findByName(name); },
+      sim::tapCentreOf(engine));
+  Played played;
+  for (long frame = 0; frame < kMostFrames && !played.ended; ++frame) {
+    bot.step();
+    director.step(kFrame);
+    played.gameSeconds += kFrame;
+    played.ended = bot.result().has_value();
+  }
+  game::ResetGameState();
+  return played;
+}
+
+}  // namespace
+
+static void BM_KitchenBotWholeLevel50(benchmark::State& state) {
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const Played played = playLevel();
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    gameSeconds += played.gameSeconds;
+    if (!played.ended) state.SkipWithError("the level did not end");
+  }
+  state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
+  state.counters["game_per_wall"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+}
+BENCHMARK(BM_KitchenBotWholeLevel50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();
