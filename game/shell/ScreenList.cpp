@@ -2,8 +2,14 @@
 // when it is built, e.g. registry.Register("Story", &Story::createScene).
 #include "game/shell/ScreenRegistry.h"
 
+#include "game/kitchen/scene/PlayArea.h"
+
 namespace game {
 
-void RegisterGameScreens(ScreenRegistry& /*registry*/) {}
+void RegisterGameScreens(ScreenRegistry& registry) {
+  // A host that opens the kitchen directly registers its own entry first;
+  // the game's plain one must not replace it.
+  if (!registry.Has("PlayArea")) registry.Register("PlayArea", &kitchen::PlayArea::createScene);
+}
 
 }  // namespace game
