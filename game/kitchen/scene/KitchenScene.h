@@ -130,12 +130,19 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   // taught dish's source.
   virtual void onTutorialOrderShown() {}
 
-  // --- hooks of the heads-up controls ---
-  virtual void onLevelButton() {}
-  virtual void onMoreGamesButton() {}
-  virtual void onPauseButton() {}
-  virtual void onResumeTap() {}
-  virtual void onHelpButton() {}
+  // --- the heads-up controls (KitchenHud) ---
+  void onLevelButton();
+  void onMoreGamesButton();
+  void onPauseButton();
+  void onResumeTap();
+  void onHelpButton();
+  // Adds a leave-level popup over the kitchen (the child form).
+  void addLeavePopup();
+  // The pause button's pause is on (its overlay shown).
+  bool isPausedByButton() const;
+  // A leave-level popup waits for its answer or the level button's press
+  // is about to add one.
+  bool leavePopupOpenOrComing() const;
 
   // --- hooks of the tea machine, the dustbin and the customers ---
   // A tap on the tea machine: true queues the pick-up (a ready brew).
@@ -158,6 +165,7 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   virtual std::string_view levelWonEvent() const { return {}; }
 
   bool onTouchBegan(const engine::Touch& touch) override;
+  void onBackKey() override;
 
   // Places the tutorial pointer on a node (or parks it).
   void MoveHintTo(const engine::Node* target);
