@@ -236,5 +236,43 @@ TEST_F(KitchenHud, DuringTheGuidanceOnlyTheHelpButtonDoesNothing) {
   EXPECT_TRUE(director().isPaused()) << "the pause still works";
 }
 
+TEST_F(KitchenHud, ALevelButtonPressWhileTheLevelEndBeginsAddsNoPopup) {
+  Open();
+  TapNode("LevelBtn");
+  area().CheckLevelCF();
+  Step(F(0.2f) + 2);
+  EXPECT_EQ(Popups("Ad_Popup"), 0) << "nothing left to leave";
+}
+
+TEST_F(KitchenHud, ALevelButtonTapWhilePausedAsksOnlyAfterTheResume) {
+  Open();
+  TapNode("PauseBtn");
+  TapNode("LevelBtn");
+  Step(F(1.0f));
+  EXPECT_EQ(Popups("Ad_Popup"), 0);
+  TapNode("PauseLayer");
+  Step(F(0.2f) + 1);
+  EXPECT_EQ(Popups("Ad_Popup"), 1);
+  EXPECT_TRUE(director().isPaused());
+}
+
+TEST_F(KitchenHud, TheHeroineWithSomethingInHandOnlyPollsAndIdlesAtOnceWhenHerHandsEmpty) {
+  Open();
+  Step(kFps);  // the idle cycle has started
+  area().SetFood(1, RAW);
+  const std::string holding = figure("GirlStand")->currentAnimation(kKitchenTrack);
+  Step(F(8.0f));  // longer than any idle
+  EXPECT_EQ(figure("GirlStand")->currentAnimation(kKitchenTrack), holding);
+  EXPECT_TRUE(area().isScheduled("CharRandAnim"));
+
+  area().Hands.empty(1);
+  Step(1);
+  const auto track = figure("GirlStand")->trackState(kKitchenTrack);
+  ASSERT_TRUE(track);
+  const auto& idles = area().tables().heroine.GirlIdleAnims;
+  EXPECT_NE(std::find(idles.begin(), idles.end(), track->animation), idles.end()) << track->animation;
+  EXPECT_FALSE(track->loop);
+}
+
 }  // namespace
 }  // namespace kitchen::scenario
