@@ -16,8 +16,6 @@ constexpr const char* kHudSound = "Other button.mp3";
 constexpr const char* kHelpSound = "Tap Button.mp3";
 constexpr const char* kMoreGamesEvent = "MoreG_PlayA1";
 constexpr int kPopupDepth = 100;
-constexpr std::uint8_t kReady = 255;
-constexpr std::uint8_t kBusy = 254;
 constexpr engine::Vec2 kPauseShownAt{512, 384};
 // The help button stays locked this long after its tap.
 constexpr float kHelpLockSeconds = 0.25f;
@@ -28,9 +26,9 @@ void PlayHudSound(const char* file) { engine::Engine::get().audio().playEffect(f
 
 void KitchenScene::onLevelButton() {
   engine::Node* level = node("LevelBtn");
+  if (!game::OpacityLock(*level)) return;
   engine::Engine::get().audio().pauseAllEffects();
   PlayHudSound(kHudSound);
-  level->setOpacity(kBusy);
   level->runAction(engine::sequence(game::PressPulse(), engine::callFunc([this] {
                                       // A level whose end began meanwhile is not left any more.
                                       if (!LevelEnding) addLeavePopup();
@@ -51,23 +49,23 @@ void KitchenScene::onPauseButton() {
   engine::Engine::get().director().pause();
   engine::Node* overlay = node("PauseLayer");
   overlay->setPosition(kPauseShownAt);
-  overlay->setOpacity(kBusy);
+  overlay->setOpacity(kHudBusy);
 }
 
 void KitchenScene::onResumeTap() {
   engine::Engine::get().director().resume();
   engine::Node* overlay = node("PauseLayer");
   overlay->setPosition(game::ParkPosition);
-  overlay->setOpacity(kReady);
+  overlay->setOpacity(kHudReady);
 }
 
 void KitchenScene::onHelpButton() {
   engine::Node* help = node("HintBtn");
+  if (!game::OpacityLock(*help)) return;
   PlayHudSound(kHudSound);
   help->runAction(game::PressPulse());
   PlayHudSound(kHelpSound);
-  help->setOpacity(kBusy);
-  help->runAction(engine::sequence(engine::delayTime(kHelpLockSeconds), engine::fadeTo(0, kReady)));
+  help->runAction(engine::sequence(engine::delayTime(kHelpLockSeconds), engine::fadeTo(0, kHudReady)));
   game::ISPOPOPEN = true;
   if (game::HintPopup* sheet = game::HintPopup::create()) {
     addChild(sheet, kPopupDepth);
@@ -78,12 +76,12 @@ void KitchenScene::onHelpButton() {
 
 bool KitchenScene::isPausedByButton() const {
   const engine::Node* overlay = node("PauseLayer");
-  return overlay && overlay->opacity() == kBusy;
+  return overlay && overlay->opacity() == kHudBusy;
 }
 
 bool KitchenScene::leavePopupOpenOrComing() const {
   const engine::Node* level = node("LevelBtn");
-  return game::Ad_Popup::IsShowing() || (level && level->opacity() == kBusy);
+  return game::Ad_Popup::IsShowing() || (level && level->opacity() == kHudBusy);
 }
 
 void KitchenScene::onBackKey() {

@@ -24,6 +24,7 @@
 //    scene shows and times them (its files KitchenCustomers, KitchenServing
 //    and KitchenLevelEnd).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ namespace kitchen {
 
 // The skeleton track every kitchen animation plays on.
 inline constexpr int kKitchenTrack = 1;
+// The heads-up controls' opacity states: a button's OpacityLock (ready or
+// busy) and the pause overlay's (hidden or shown while paused).
+inline constexpr std::uint8_t kHudReady = 255;
+inline constexpr std::uint8_t kHudBusy = 254;
 
 class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
  public:

@@ -6,13 +6,6 @@
 #include "game/shell/GameState.h"
 
 namespace kitchen {
-namespace {
-
-constexpr std::uint8_t kReady = 255;
-constexpr std::uint8_t kPauseShown = 254;
-
-}  // namespace
-
 bool KitchenScene::onTouchBegan(const engine::Touch& /*touch*/) {
   TouchPos = TouchPoint();
   HitTest();
@@ -40,15 +33,15 @@ void KitchenScene::HitTest() {
   engine::Node* pauseLayer = node("PauseLayer");
   engine::Node* help = node("HintBtn");
 
-  if (isHit(level) && level->opacity() == kReady && !game::ISPOPOPEN) return onLevelButton();
+  if (isHit(level) && level->opacity() == kHudReady && !game::ISPOPOPEN) return onLevelButton();
   if (isHit(more) && !game::ISPOPOPEN) return onMoreGamesButton();
-  if (isHit(pause) && !game::ISPOPOPEN && pauseLayer && pauseLayer->opacity() == kReady) return onPauseButton();
-  if (isHit(pauseLayer) && pauseLayer->opacity() == kPauseShown) return onResumeTap();
+  if (isHit(pause) && !game::ISPOPOPEN && pauseLayer && pauseLayer->opacity() == kHudReady) return onPauseButton();
+  if (isHit(pauseLayer) && pauseLayer->opacity() == kHudBusy) return onResumeTap();
   if (game::ISHINTACTIVE) return onTutorialTap();
   if (game::ISPOPOPEN) return;
 
   bool helpTapped = false;
-  if (isHit(help) && help->opacity() == kReady) {
+  if (isHit(help) && help->opacity() == kHudReady) {
     onHelpButton();
     helpTapped = true;
   }
