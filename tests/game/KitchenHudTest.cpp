@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/Sentinel.h"
 #include "KitchenFixture.h"
 #include "engine/content/Label.h"
 #include "game/shell/Ad_Popup.h"
@@ -15,15 +16,7 @@ namespace {
 
 using engine::AudioRecorder;
 
-// Tells when it is destroyed, so that a test sees the kitchen really go.
-class Sentinel : public engine::Node {
- public:
-  explicit Sentinel(bool* gone) : gone_(gone) {}
-  ~Sentinel() override { *gone_ = true; }
-
- private:
-  bool* gone_;
-};
+using testing_support::Sentinel;
 
 // What must stand still while the game is paused: the level clock and the
 // patience of a waiting customer.

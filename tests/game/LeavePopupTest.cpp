@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/Sentinel.h"
 #include "game/PopupTestScreen.h"
 #include "game/kitchen/scene/PlayArea.h"
 #include "game/shell/Ad_Popup.h"
@@ -16,15 +17,7 @@ namespace {
 
 using engine::AudioRecorder;
 
-// Tells when it is destroyed, so that a test sees a screen really go.
-class Sentinel : public engine::Node {
- public:
-  explicit Sentinel(bool* gone) : gone_(gone) {}
-  ~Sentinel() override { *gone_ = true; }
-
- private:
-  bool* gone_;
-};
+using testing_support::Sentinel;
 
 class LeavePopupTest : public testing::PopupTest {
  protected:
