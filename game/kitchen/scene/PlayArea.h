@@ -27,6 +27,10 @@ class PlayArea final : public KitchenScene {
   void SetTandoor(int unit) { LoadUnit(unitIndexOf(StationKind::STATION_TANDOOR, unit)); }
   void SetChopB(int unit) { LoadUnit(unitIndexOf(StationKind::STATION_CHOPB, unit)); }
 
+  // The guided cooking's tap on the tea machine (its own rules: the first
+  // tap brews, the tap after the ready step fetches, any other does nothing).
+  void TeaTutorialTap();
+
  protected:
   const StationArt& stationArt(StationKind station) const override { return art_.of(station); }
   void onTutorialReady(int unitIndex) override;
@@ -34,9 +38,16 @@ class PlayArea final : public KitchenScene {
   void afterLoadAttempt(int unitIndex) override;
   void onTutorialOrderShown() override;
   void raiseCounterForFinale() override;
+  bool onTeaMachineTap() override;
+  void onTeaTaken() override;
   std::string_view levelWonEvent() const override { return "LevelComp_1_%d"; }
 
  private:
+  // The tea machine (KitchenTea): a brew starts at the tap, without her.
+  void StartTea(const TeaTiming& times);
+  void TeaReady();
+  void FetchTea();
+
   FirstKitchenArt art_;
 };
 
