@@ -3,6 +3,7 @@
 // tray's glasses, and a brew that ends after the level end has begun.
 #include "KitchenFixture.h"
 #include "game/kitchen/ActionCodes.h"
+#include "simlib/KitchenBot.h"
 
 namespace kitchen::scenario {
 namespace {
@@ -203,6 +204,24 @@ TEST_F(KitchenTea, GuidedCookingTapsOnTheMachineOtherwiseChangeNothing) {
   area().TeaTutorialTap();  // the fetch, now that the pointer is on the machine
   EXPECT_EQ(area().ActionQueue.codes(), std::vector<ActionCode>{kTea});
   EXPECT_EQ(game::HINTTOUCHNO, toInt(TutorialStep::STEP_WAIT));
+}
+
+// The test player brews and fetches the tea and takes butter milk like any
+// other dish, and the level is won with them on the menu.
+TEST_F(KitchenTea, TheTestPlayerServesTeaAndButterMilk) {
+  Open({.level = 3, .seconds = 60});
+  const int tea = game::TOTALFOODSERVED[14], milk = game::TOTALFOODSERVED[13];
+  sim::KitchenBot bot(area().tables(), [this](const std::string& name) { return N(name); },
+                      sim::tapCentreOf(engine()));
+  ASSERT_GE(FramesUntil(
+                [&] {
+                  bot.step();
+                  return bot.result().has_value();
+                },
+                kFps * 200),
+            0);
+  EXPECT_TRUE(bot.result()->won) << bot.result()->line();
+  EXPECT_GT(game::TOTALFOODSERVED[14] - tea + game::TOTALFOODSERVED[13] - milk, 0);
 }
 
 }  // namespace
