@@ -204,6 +204,12 @@ TEST_F(KitchenTea, GuidedCookingTapsOnTheMachineOtherwiseChangeNothing) {
   area().TeaTutorialTap();  // the fetch, now that the pointer is on the machine
   EXPECT_EQ(area().ActionQueue.codes(), std::vector<ActionCode>{kTea});
   EXPECT_EQ(game::HINTTOUCHNO, toInt(TutorialStep::STEP_WAIT));
+
+  // At the take the pointer moves on to the customer.
+  ASSERT_GE(FramesUntilIdle(), 0);
+  EXPECT_EQ(area().Hands.food(1), 14);
+  EXPECT_EQ(game::HINTTOUCHNO, toInt(TutorialStep::STEP_TAP_CUSTOMER));
+  EXPECT_EQ(N("HintHand")->position(), N("CustHitBox_1")->position());
 }
 
 // The test player brews and fetches the tea and takes butter milk like any

@@ -118,6 +118,14 @@ void PlayArea::TeaReady() {
   playEffect(tables().assets.readyBeep);
 }
 
+void PlayArea::onTutorialArrival(ActionCode code) {
+  // The guided tea or butter milk: after the take the pointer shows the
+  // customer, whether or not a hand was free.
+  if (code != ACT_PICK_TEA && code != pa::ACT_PICK_BUTTERMILK) return;
+  game::HINTTOUCHNO = step(TutorialStep::STEP_TAP_CUSTOMER);
+  MoveHintTo(node("CustHitBox", 1));
+}
+
 void PlayArea::onTeaTaken() {
   if (engine::Node* machine = node("TeaMachine")) machine->setTag(kIdle);
 }

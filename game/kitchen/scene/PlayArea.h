@@ -38,6 +38,7 @@ class PlayArea final : public KitchenScene {
   void afterLoadAttempt(int unitIndex) override;
   void onTutorialOrderShown() override;
   void raiseCounterForFinale() override;
+  void onTutorialArrival(ActionCode code) override;
   bool onTeaMachineTap() override;
   void onTeaTaken() override;
   std::string_view levelWonEvent() const override { return "LevelComp_1_%d"; }
