@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "EngineGameFixture.h"
+#include "simlib/KitchenBot.h"
 #include "engine/content/SkeletonNode.h"
 #include "game/kitchen/scene/PlayArea.h"
 #include "game/shell/GameState.h"
@@ -95,6 +97,20 @@ class KitchenTest : public game::testing::EngineGameTest {
     }
     return -1;
   }
+  // Lets the test player play until the level-done popup shows (200 s at
+  // most); the player reads its result off the screen, so it is handed back.
+  std::unique_ptr<sim::KitchenBot> PlayWithBot() {
+    auto bot = std::make_unique<sim::KitchenBot>(
+        area().tables(), [this](const std::string& name) { return N(name); }, sim::tapCentreOf(engine()));
+    FramesUntil(
+        [&] {
+          bot->step();
+          return bot->result().has_value();
+        },
+        kFps * 200);
+    return bot;
+  }
+
   int FramesUntilIdle(int most = kFps * 30) {
     return FramesUntil([this] { return area().ActionQueue.empty(); }, most);
   }

@@ -166,17 +166,10 @@ TEST_F(KitchenShift, ThePenaltyLabelRemovesItselfWhenItHasFaded) {
 // event, the popup gets the bar's stars, and the heroine jumps.
 TEST_F(KitchenShift, AWonLevelJumpsSendsItsEventAndShowsItsStars) {
   Open(Play(3, 60));
-  sim::KitchenBot bot(area().tables(), [this](const std::string& name) { return N(name); },
-                      sim::tapCentreOf(engine()));
-  ASSERT_GE(FramesUntil(
-                [&] {
-                  bot.step();
-                  return bot.result().has_value();
-                },
-                kFps * 200),
-            0);
+  const std::unique_ptr<sim::KitchenBot> bot = PlayWithBot();
+  ASSERT_TRUE(bot->result().has_value());
   Step(F(5.0f));
-  const sim::BotResult r = *bot.result();
+  const sim::BotResult r = *bot->result();
   ASSERT_TRUE(r.won) << r.line();
   EXPECT_EQ(r.stars, shift().score().star.LevelStars);
   EXPECT_EQ(r.coins, shift().score().LevelCoins);

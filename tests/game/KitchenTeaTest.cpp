@@ -217,16 +217,9 @@ TEST_F(KitchenTea, GuidedCookingTapsOnTheMachineOtherwiseChangeNothing) {
 TEST_F(KitchenTea, TheTestPlayerServesTeaAndButterMilk) {
   Open({.level = 3, .seconds = 60});
   const int tea = game::TOTALFOODSERVED[14], milk = game::TOTALFOODSERVED[13];
-  sim::KitchenBot bot(area().tables(), [this](const std::string& name) { return N(name); },
-                      sim::tapCentreOf(engine()));
-  ASSERT_GE(FramesUntil(
-                [&] {
-                  bot.step();
-                  return bot.result().has_value();
-                },
-                kFps * 200),
-            0);
-  EXPECT_TRUE(bot.result()->won) << bot.result()->line();
+  const std::unique_ptr<sim::KitchenBot> bot = PlayWithBot();
+  ASSERT_TRUE(bot->result().has_value());
+  EXPECT_TRUE(bot->result()->won) << bot->result()->line();
   EXPECT_GT(game::TOTALFOODSERVED[14] - tea + game::TOTALFOODSERVED[13] - milk, 0);
 }
 
