@@ -4,10 +4,7 @@
 // frames stepped on virtual time, taps on named nodes.
 //
 // Frames are 1/64 s here: the walks' and the cooking cycles' times are
-// whole numbers of such frames and their float sums are exact, so they are
-// checked to the frame. (At 1/60 s the engine's float time sums fall short
-// of 2.0 to 4.0 s by more than its tolerance, which moves those moments a
-// frame later.)
+// whole numbers of such frames, so their moments are checked to the frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>

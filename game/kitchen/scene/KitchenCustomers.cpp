@@ -163,11 +163,7 @@ void KitchenScene::Depart(VisitId visit) {
     }
   }
   SyncCustomerLock(c);
-  if (r.tutorialEnded) {
-    game::ISHINTACTIVE = false;
-    scheduleOnce("SetCustomer", [this](float dt) { SetCustomer(dt); }, static_cast<float>(ArrivalSchedule::kFirstCall));
-    StartLevelTimers();
-  }
+  if (r.tutorialEnded) setupagain();
   if (r.endRequested) EndRequested();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/content/Label.h"
 #include "engine/core/Engine.h"
 #include "game/kitchen/BoostUsage.h"
+#include "game/kitchen/KitchenKeys.h"
 #include "game/kitchen/NamePattern.h"
 #include "game/kitchen/scene/LayoutBuild.h"
 #include "game/platform/BrixelBridge.h"
@@ -136,6 +137,18 @@ void KitchenScene::StartTimers() {
   scheduleOnce("SetCustomer", [this](float dt) { SetCustomer(dt); }, kTimerSeconds);
   if (game::ISHINTACTIVE) return;  // the guided cooking starts the rest when it ends
   StartLevelTimers();
+}
+
+void KitchenScene::setupagain() {
+  scheduleOnce("SetCustomer", [this](float dt) { SetCustomer(dt); }, kTimerSeconds);
+  StartLevelTimers();
+  game::ISHINTACTIVE = false;
+  game::HINTACTIVENO = 0;
+  game::HINTTOUCHNO = toInt(TutorialStep::STEP_WAIT);
+  // Shown once per dish: the flag is saved at once, the dish key stays.
+  engine::KeyValueStore& store = game::SaveStore();
+  store.setBool(hintFlagKey(tables_), false);
+  store.flush();
 }
 
 void KitchenScene::StartLevelTimers() {

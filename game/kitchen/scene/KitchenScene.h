@@ -71,8 +71,9 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   // Runs one queued action: the walk to its stop point, then its arrival.
   void MoveGirlChar(ActionCode code);
   // Queues a kitchen target as an accepted tap does: the tap sound, its
-  // lock, its tick, the queue; starts the walk when the queue was empty.
-  void QueueTarget(ActionCode code);
+  // lock, its tick (unless `withTick` is false), the queue; starts the walk
+  // when the queue was empty.
+  void QueueTarget(ActionCode code, bool withTick = true);
 
   // --- the heroine ---
   // The walk to a stop point; returns its length in seconds (0: nothing moves).
@@ -95,6 +96,10 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   const KitchenShift* shift() const { return shift_.get(); }
   // One arrival attempt: seats at most one customer.
   void SetCustomer(float dt);
+  // The guided first cooking is over (its customer was served): the
+  // ordinary level's timers start, the guidance is cleared and its saved
+  // flag turned off.
+  void setupagain();
   // CheckLevelCF: the first request freezes input now and evaluates at the
   // next engine step; later ones do nothing.
   void CheckLevelCF();
@@ -172,6 +177,9 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   bool onTouchBegan(const engine::Touch& touch) override;
   void onBackKey() override;
 
+  // The touch is inside the node's bounding box / the target's tap area.
+  bool isHit(const engine::Node* node) const;
+  bool isTargetHit(ActionCode code) const;
   // Places the tutorial pointer on a node (or parks it).
   void MoveHintTo(const engine::Node* target);
   engine::SkeletonNode* girl(std::string_view view) const { return nodes_.get<engine::SkeletonNode>(view); }
@@ -194,8 +202,6 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
 
   // taps
   void HitTest();
-  bool isHit(const engine::Node* node) const;
-  bool isTargetHit(ActionCode code) const;
   engine::Node* tick(ActionCode code) const;
 
   // arrivals

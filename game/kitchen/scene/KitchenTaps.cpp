@@ -62,7 +62,7 @@ engine::Node* KitchenScene::tick(ActionCode code) const {
   return node("TapTick", tickIndex(tables_, code, seat));
 }
 
-void KitchenScene::QueueTarget(ActionCode code) {
+void KitchenScene::QueueTarget(ActionCode code, bool withTick) {
   const CodeTarget* t = tables_.target(code);
   if (!t) return;
   // The visit is served only if it is still the one tapped when she arrives.
@@ -71,7 +71,7 @@ void KitchenScene::QueueTarget(ActionCode code) {
   }
   engine::Engine::get().audio().playEffect(std::string(tables_.assets.tapSound), false);
   const bool startsNow = queueTarget(TapLock, ActionQueue, code);
-  if (engine::Node* t = tick(code)) t->setVisible(true);
+  if (engine::Node* shown = withTick ? tick(code) : nullptr) shown->setVisible(true);
   if (startsNow) MoveGirlChar(code);
 }
 

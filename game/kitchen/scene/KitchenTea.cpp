@@ -56,11 +56,11 @@ void PlayArea::FetchTea() {
   }
 }
 
-void PlayArea::TeaTutorialTap() {
+bool PlayArea::TeaTutorialTap() {
   engine::Node* machine = node("TeaMachine");
   if (!machine || game::HINTACTIVENO != kTea || TapLock.isLocked(ACT_PICK_TEA) ||
       !currentUnlocks().isFoodUnlocked(kTea)) {
-    return;
+    return false;
   }
   TapLock.lock(ACT_PICK_TEA);
   playEffect(tables().assets.tapSound);
@@ -68,14 +68,17 @@ void PlayArea::TeaTutorialTap() {
   if (machine->tag() == kIdle && game::HINTTOUCHNO == step(TutorialStep::STEP_TAP_FOOD) && times) {
     game::HINTTOUCHNO = step(TutorialStep::STEP_WAIT);
     StartTea(*times);
-  } else if (machine->tag() == kBusy && game::HINTTOUCHNO == step(TutorialStep::STEP_TAP_STATION)) {
+    return true;
+  }
+  if (machine->tag() == kBusy && game::HINTTOUCHNO == step(TutorialStep::STEP_TAP_STATION)) {
     game::HINTTOUCHNO = step(TutorialStep::STEP_WAIT);
     TapLock.unlock(ACT_PICK_TEA);  // QueueTarget takes the lock again
     FetchTea();
     QueueTarget(ACT_PICK_TEA);
-  } else {
-    TapLock.unlock(ACT_PICK_TEA);
+    return true;
   }
+  TapLock.unlock(ACT_PICK_TEA);
+  return false;
 }
 
 void PlayArea::StartTea(const TeaTiming& times) {
@@ -116,14 +119,6 @@ void PlayArea::TeaReady() {
   if (auto* light = nodes().get<engine::Sprite>("TeaLight")) light->setPicture(kLightOff);
   TapLock.unlock(ACT_PICK_TEA);
   playEffect(tables().assets.readyBeep);
-}
-
-void PlayArea::onTutorialArrival(ActionCode code) {
-  // The guided tea or butter milk: after the take the pointer shows the
-  // customer, whether or not a hand was free.
-  if (code != ACT_PICK_TEA && code != pa::ACT_PICK_BUTTERMILK) return;
-  game::HINTTOUCHNO = step(TutorialStep::STEP_TAP_CUSTOMER);
-  MoveHintTo(node("CustHitBox", 1));
 }
 
 void PlayArea::onTeaTaken() {

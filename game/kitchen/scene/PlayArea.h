@@ -28,8 +28,9 @@ class PlayArea final : public KitchenScene {
   void SetChopB(int unit) { LoadUnit(unitIndexOf(StationKind::STATION_CHOPB, unit)); }
 
   // The guided cooking's tap on the tea machine (its own rules: the first
-  // tap brews, the tap after the ready step fetches, any other does nothing).
-  void TeaTutorialTap();
+  // tap brews, the tap after the ready step fetches, any other does
+  // nothing); true when it was taken.
+  bool TeaTutorialTap();
 
  protected:
   const StationArt& stationArt(StationKind station) const override { return art_.of(station); }
@@ -39,6 +40,7 @@ class PlayArea final : public KitchenScene {
   void onTutorialOrderShown() override;
   void raiseCounterForFinale() override;
   void onTutorialArrival(ActionCode code) override;
+  void onTutorialTap() override;
   bool onTeaMachineTap() override;
   void onTeaTaken() override;
   std::string_view levelWonEvent() const override { return "LevelComp_1_%d"; }
@@ -46,6 +48,15 @@ class PlayArea final : public KitchenScene {
  private:
   // The tea machine (KitchenTea): a brew starts at the tap, without her.
   void StartTea(const TeaTiming& times);
+
+  // The guided cooking (PlayAreaGuide): the tap rules, true when a tap was
+  // taken; where the taught dish comes from and where it is cooked.
+  bool TakeTutorialTap();
+  const CodeTarget* sourceOf(DishId dish) const;
+  const StationDef* stationLoading(DishId dish, FoodStage stage) const;
+  engine::Node* tutorialUnitNode(const StationDef& station) const;
+  // The station's tutorial unit is the target of the current step.
+  bool tutorialUnitWanted(const StationDef& station) const;
   void TeaReady();
   void FetchTea();
 
