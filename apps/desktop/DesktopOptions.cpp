@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "simlib/ContentPackHost.h"
 #include "simlib/Host.h"
 #include "simlib/KitchenOptions.h"
 #include "simlib/ScriptRunner.h"
@@ -14,7 +15,7 @@ void printUsage(std::ostream& out) {
   out << "usage: quillbarrow [--data-dir DIR] [--assets DIR] [--seed N] [--scene NAME]\n"
          "                   [--frame-size WxH] [--banner-height N] [--fullscreen]\n"
          "Mouse: touch. Escape or Backspace: Back. F12: screenshot into the data folder.\n"
-      << sim::kitchenUsage();
+      << sim::kitchenUsage() << sim::packUsage();
 }
 
 ParsedOptions parseDesktopOptions(int argc, const char* const* argv, std::ostream& out) {
@@ -41,6 +42,9 @@ ParsedOptions parseDesktopOptions(int argc, const char* const* argv, std::ostrea
     const sim::OptionTaken kitchenOption = sim::parseKitchenOption(argc, argv, i, o.play, why);
     if (kitchenOption == sim::OptionTaken::Yes) continue;
     if (kitchenOption == sim::OptionTaken::Bad) return bad(why);
+    const sim::OptionTaken packOption = sim::parsePackOption(argc, argv, i, o.pack, why);
+    if (packOption == sim::OptionTaken::Yes) continue;
+    if (packOption == sim::OptionTaken::Bad) return bad(why);
     const bool takesValue = arg == "--data-dir" || arg == "--assets" || arg == "--seed" || arg == "--scene" ||
                             arg == "--frame-size" || arg == "--banner-height" || arg == "--script";
     if (!takesValue) return bad("bad option " + arg);

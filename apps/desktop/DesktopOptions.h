@@ -8,6 +8,7 @@
 
 #include "engine/core/Director.h"
 #include "game/kitchen/scene/DirectPlay.h"
+#include "game/shell/ContentPackSettings.h"
 
 namespace desktop {
 
@@ -21,6 +22,7 @@ struct DesktopOptions {
   bool fullscreen = false;
   std::string scriptPath;   // test-only: drive the window from a script
   kitchen::DirectPlay play;  // --level and --boost for --scene PlayArea
+  game::ContentPackSettings pack;  // --content-server and --pack-sha256
 };
 
 enum class ParseStatus { Run, Help, Bad };

@@ -7,6 +7,7 @@
 #include "desktop/DesktopHooks.h"
 #include "game/platform/BrixelBridge.h"
 #include "game/platform/DesktopBridge.h"
+#include "game/shell/ContentPackSettings.h"
 #include "game/shell/GameStart.h"
 #include "simlib/GameCommands.h"
 #include "simlib/KitchenOptions.h"
@@ -22,6 +23,7 @@ DesktopHooks makeGameHooks(DesktopContext& context) {
     settings.videoOutcome = game::VideoOutcome::Presented;
     settings.presentVideo = context.presentVideo;
     game::BrixelBridge::SetBackend(std::make_unique<game::DesktopBridge>(settings, std::cout));
+    game::PackSettings() = context.options.pack;
     sim::registerHostScreens();
     sim::registerKitchenScreens(context.options.play);
     if (!game::StartGame(engine, {.firstScene = context.options.scene})) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "simlib/ContentPackHost.h"
 #include "simlib/GameCommands.h"
 #include "simlib/Host.h"
 #include "simlib/KitchenBot.h"
@@ -21,7 +22,7 @@ void usage(std::ostream& out) {
          "Launches the game (or opens the screen NAME; --demo is --scene Demo) and runs the script\n"
          "from FILE, or from standard input without --script. --bot (without --script) launches and\n"
          "lets the test player play the kitchen level until its level-done popup shows.\n"
-      << kitchenUsage() << levelPopupUsage();
+      << kitchenUsage() << levelPopupUsage() << packUsage();
 }
 }  // namespace
 
@@ -59,6 +60,9 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
     const OptionTaken kitchenOption = parseKitchenOption(argc, argv, i, play, why);
     if (kitchenOption == OptionTaken::Yes) continue;
     if (kitchenOption == OptionTaken::Bad) { out << "quillbarrow-sim: " << why << "\n"; usage(out); return 2; }
+    const OptionTaken packOption = parsePackOption(argc, argv, i, game::PackSettings(), why);
+    if (packOption == OptionTaken::Yes) continue;
+    if (packOption == OptionTaken::Bad) { out << "quillbarrow-sim: " << why << "\n"; usage(out); return 2; }
     out << "quillbarrow-sim: bad option " << arg << "\n";
     usage(out);
     return 2;
@@ -77,6 +81,7 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
   Host host(options, out);
   addGameCommands(host);
   addKitchenBot(host);
+  addDownloadCommands(host);
   // --bot without a script: the test player plays the opened level.
   if (bot && scriptPath.empty()) {
     std::istringstream script("app launch\nbot\n");
