@@ -3,14 +3,13 @@
 // and is_extracted.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "EngineGameFixture.h"
+#include "RealTimeWait.h"
 #include "engine/DownloadTestServer.h"
 #include "engine/ZipTestArchives.h"
 #include "engine/services/Sha256.h"
@@ -34,26 +33,10 @@ class DownloadManagerTest : public EngineGameTest {
     PackSettings() = {};
   }
 
-  // Frames until no pack download runs (real time bounded: the transfer
-  // is on a worker thread).
+  // Frames until no pack download runs, then one more.
   bool FinishDownload() {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (DownloadManager::IsDownloading()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (!FramesUntil([this] { frames(1); }, [] { return !DownloadManager::IsDownloading(); })) return false;
     frames(1);
-    return true;
-  }
-  template <class Done>
-  bool FramesUntil(Done done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     return true;
   }
 
@@ -218,7 +201,7 @@ TEST_F(DownloadManagerTest, ASecondRequestWhileOneRunsIsIgnored) {
   server.route("/Prison2.zip", {.body = std::string(1000, 'p'), .cutAfter = 100, .holdOpen = true, .chunkSize = 100});
   server.route("/other.zip", {.body = ZipBytes({{"Prison2/", ""}})});
   Download();
-  ASSERT_TRUE(FramesUntil([] { return Percentagevalue == 10; }));
+  ASSERT_TRUE(FramesUntil([this] { frames(1); }, [] { return Percentagevalue == 10; }));
 
   DownloadManager::GetDownloadFile(server.url("/other.zip"), "VKT");
   frames(30);
