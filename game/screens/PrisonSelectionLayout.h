@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "engine/core/Geometry.h"
+#include "game/shell/PopupManager.h"
+#include "game/shell/PopupParts.h"
 
 namespace game::chooser {
 
@@ -41,7 +43,7 @@ inline constexpr float kStripBackgroundOffset = -1.1f;  // times BtnPosI5
 inline constexpr const char* kStarPanel = "25_6_19_VKT_PS_StarPanel.png";
 inline constexpr int kStarPanelDepth = 5;
 inline constexpr engine::Vec2 kStarLabelAt{117, 27};
-inline constexpr const char* kStarFont = "fonts/NotoSansCJKsc-Regular.otf";
+inline constexpr const char* kStarFont = popup::kCaptionFont;
 inline constexpr float kStarFontSize = 30;
 
 inline constexpr const char* kHitBoxPicture = "CloseNormal.png";
@@ -117,15 +119,15 @@ inline constexpr OffsetPoint kHomeAt{60, -1, 700};
 inline constexpr std::uint8_t kButtonReady = 255;
 inline constexpr std::uint8_t kButtonBusy = 254;
 
-inline constexpr engine::Vec2 kCentre{512, 384};
-inline constexpr const char* kBackdrop = "BlackBg.png";
+inline constexpr engine::Vec2 kCentre = popup::kScreenCentre;
+inline constexpr const char* kBackdrop = popup::kBackdrop;
 inline constexpr const char* kUnlockPopup = "25_6_19_VKT_UnkPop.png";
 inline constexpr const char* kUnlockPicture = "25_6_19_VKT_UnkPopT1.png";
 inline constexpr const char* kUnlockYes = "25_6_19_VKT_UnkPopY.png";
 inline constexpr const char* kUnlockNo = "25_6_19_VKT_UnkPopN.png";
 inline constexpr engine::Vec2 kUnlockYesAt{470, 65};
 inline constexpr engine::Vec2 kUnlockNoAt{150, 65};
-inline constexpr const char* kTextFont = "fonts/NotoSansCJKsc-Regular.otf";
+inline constexpr const char* kTextFont = popup::kCaptionFont;
 inline constexpr engine::Color3 kTextColour{136, 61, 17};
 inline constexpr std::uint8_t kPopupClosed = 255;  // also "busy"
 inline constexpr std::uint8_t kUnlockReady = 254;
@@ -166,7 +168,7 @@ inline constexpr float kDownloadOpenSeconds = 0.3f;
 inline constexpr int kShownAsFull = 99;
 
 inline constexpr const char* kOtherButtonSound = "Other button.mp3";
-inline constexpr const char* kTapSound = "Tap Button.mp3";
+inline constexpr const char* kTapSound = kPopupTapSound;
 inline constexpr float kLeaveFadeSeconds = 1.0f;
 inline constexpr float kUnlockLeaveFadeSeconds = 0.5f;
 
