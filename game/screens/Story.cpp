@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GeneratorClass.h"
+#include "game/shell/PopupManager.h"
 #include "game/shell/ScreenRegistry.h"
 
 namespace screens {
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int kScreenTag = 100;
 constexpr int kSkipDepth = 20;
+// Page p lies at 20 - p: later pages under earlier ones, so an ending page
+// dissolves into the next.
+constexpr int kPageDepthBase = 20;
 constexpr int kStripDepth = 50;
 constexpr int kLabelDepth = 50;
 constexpr engine::Vec2 kSkipPosition{950, 700};
@@ -24,8 +28,6 @@ constexpr const char* kStripPicture = "25_6_19_VKT_JS_TextLine.png";
 constexpr const char* kFont = "fonts/micross.ttf";
 constexpr float kFontSize = 40;
 constexpr float kLineSpacing = 10;
-constexpr float kPulseScale = 0.9f;
-constexpr float kPulseSeconds = 0.1f;
 constexpr float kLeaveFadeSeconds = 1.0f;
 
 // One entry per character (a UTF-8 sequence stays whole), then one empty
@@ -112,9 +114,10 @@ void Story::ChangeBackGround(int pageNumber) {
 
   pageLayer_ = engine::Layer::create();
   pageLayer_->setName(Numbered("StoryPage", page->number));
-  addChild(pageLayer_, kSkipDepth - page->number);
-  background_ = game::Gen.GetSprite(pageLayer_, 0, BackgroundPicture(page->number), kBackgroundPosition);
-  background_->setName("Background");
+  addChild(pageLayer_, kPageDepthBase - page->number);
+  engine::Sprite* background =
+      game::Gen.GetSprite(pageLayer_, 0, BackgroundPicture(page->number), kBackgroundPosition);
+  background->setName("Background");
 
   // Each page lays a fresh strip over the old ones; the strips never fade.
   engine::Sprite* strip = game::Gen.GetSprite(this, 0, kStripPicture, kStripPosition, kStripDepth);
@@ -127,7 +130,7 @@ void Story::ChangeBackGround(int pageNumber) {
   label_->setPosition(game::Gen.GetCenter(strip));
   strip->addChild(label_, kLabelDepth);
 
-  engine::Node* zoomed = page->zoomTarget == ZoomTarget::Background ? static_cast<engine::Node*>(background_)
+  engine::Node* zoomed = page->zoomTarget == ZoomTarget::Background ? static_cast<engine::Node*>(background)
                                                                       : pageLayer_;
   zoomed->runAction(engine::scaleTo(page->zoomSeconds, page->zoomScale));
 
@@ -188,7 +191,7 @@ void Story::Leave(LeaveBy how) {
   audio.stopMusic();
   audio.playMusic(kStoryLeaveMusic, true);
   if (how == LeaveBy::Skip) {
-    skipBtn_->runAction(engine::sequence(engine::scaleTo(kPulseSeconds, kPulseScale), engine::scaleTo(kPulseSeconds, 1)));
+    skipBtn_->runAction(game::PressPulse());
   } else {
     game::Park(*skipBtn_);
   }

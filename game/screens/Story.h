@@ -54,7 +54,6 @@ class Story final : public game::ScreenLayer {
   engine::Sprite* skipBtn_ = nullptr;
   engine::Label* label_ = nullptr;
   engine::Node* pageLayer_ = nullptr;
-  engine::Sprite* background_ = nullptr;
   bool leaving_ = false;
 };
 
