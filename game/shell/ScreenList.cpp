@@ -1,17 +1,25 @@
-// The screens the game has, by class name. Each screen adds its line here
-// when it is built, e.g. registry.Register("Story", &Story::createScene).
+// The screens the game has, by class name; each built screen adds its row.
 #include "game/shell/ScreenRegistry.h"
+
+#include <utility>
 
 #include "game/kitchen/scene/PlayArea.h"
 #include "game/screens/PrisonSelection.h"
+#include "game/screens/Story.h"
 
 namespace game {
 
 void RegisterGameScreens(ScreenRegistry& registry) {
-  // A host that opens the kitchen directly registers its own entry first;
-  // the game's plain one must not replace it.
-  registry.Register("PrisonSelection", &PrisonSelection::createScene);
-  if (!registry.Has("PlayArea")) registry.Register("PlayArea", &kitchen::PlayArea::createScene);
+  const std::pair<const char*, SceneFactory> screens[] = {
+      {"Story", &screens::Story::createScene},
+      {"PrisonSelection", &PrisonSelection::createScene},
+      {"PlayArea", &kitchen::PlayArea::createScene},
+  };
+  // A host or a test that registered its own entry first (the kitchen
+  // opened directly, a screen standing in) keeps it.
+  for (const auto& [name, factory] : screens) {
+    if (!registry.Has(name)) registry.Register(name, factory);
+  }
 }
 
 }  // namespace game

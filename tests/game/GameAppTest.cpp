@@ -36,8 +36,8 @@ TEST_F(GameAppTest, FirstLaunchWritesTheFirstRunValuesAndTellsTheStory) {
   EXPECT_EQ(store().getInt("DAYCHECKNO"), 10);
   EXPECT_TRUE(isLvlUnlocked[1]);
   EXPECT_GT(INCTARGET[1], 0) << "level tables are filled";
-  // The story plays its own music.
-  EXPECT_EQ(audio().count(Kind::PlayMusic), 0u);
+  // The story plays its own music; the launch starts none.
+  EXPECT_EQ(audio().filesPlayed(Kind::PlayMusic), std::vector<std::string>{"25_6_19_VKT_JS_Music1.mp3"});
 
   EXPECT_EQ(RESPATH_P2, dataDir() + "VKT/Prison2/");
   EXPECT_FLOAT_EQ(WinSize.width, 2340);
@@ -72,7 +72,10 @@ TEST_F(GameAppTest, ALaunchOnANewDayCountsIt) {
 }
 
 TEST_F(GameAppTest, AScreenNotBuiltYetRunsAsAStandInAndSaysSo) {
+  // A factory that makes nothing stands for a screen not built yet.
+  ScreenRegistry::Shared().Register("Story", [] { return static_cast<engine::Scene*>(nullptr); });
   Launch();
+  ScreenRegistry::Shared().Unregister("Story");
   EXPECT_TRUE(engine().log().contains("Story is not built yet"));
   EXPECT_NE(director().runningScene()->findByName("BannerCarrier"), nullptr) << "the stand-in has the screen frame";
 }
