@@ -6,6 +6,7 @@
 #include "engine/content/ProgressBar.h"
 #include "engine/content/SkeletonNode.h"
 #include "engine/core/Engine.h"
+#include "game/screens/ScreenFactory.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GeneratorClass.h"
@@ -66,18 +67,9 @@ engine::Sprite* Named(engine::Sprite* sprite, const char* name) {
 
 }  // namespace
 
-engine::Scene* LoadingScreen::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (LoadingScreen* layer = create()) scene->addChild(layer);
-  return scene;
-}
+engine::Scene* LoadingScreen::createScene() { return ScreenFactory::SceneOf<LoadingScreen>(); }
 
-LoadingScreen* LoadingScreen::create() {
-  auto* layer = engine::make<LoadingScreen>();
-  layer->setName("LoadingScreen");
-  // A failed build leaves the object unowned; the release pool frees it.
-  return layer->init() ? layer : nullptr;
-}
+LoadingScreen* LoadingScreen::create() { return ScreenFactory::Create<LoadingScreen>("LoadingScreen"); }
 
 bool LoadingScreen::init() {
   if (!BuildScreenFrame("LoadingScreen")) return false;

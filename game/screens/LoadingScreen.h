@@ -47,6 +47,7 @@ class LoadingScreen final : public ScreenLayer, public LanguageLookups {
   engine::Label* TipLabel = nullptr;
 
  private:
+  friend struct ScreenFactory;
   bool init();
   void AddPictures();
   void AddLoadingCook();

@@ -5,6 +5,7 @@
 #include "engine/content/SkeletonNode.h"
 #include "engine/core/Action.h"
 #include "engine/core/Engine.h"
+#include "game/screens/ScreenFactory.h"
 #include "game/platform/BrixelBridge.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GeneratorClass.h"
@@ -64,18 +65,9 @@ engine::FiniteActionPtr TiltAndHop(float degrees) {
 
 }  // namespace
 
-engine::Scene* MainScreen::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (MainScreen* layer = create()) scene->addChild(layer);
-  return scene;
-}
+engine::Scene* MainScreen::createScene() { return ScreenFactory::SceneOf<MainScreen>(); }
 
-MainScreen* MainScreen::create() {
-  auto* layer = engine::make<MainScreen>();
-  layer->setName("MainScreen");
-  // A failed build leaves the object unowned; the release pool frees it.
-  return layer->init() ? layer : nullptr;
-}
+MainScreen* MainScreen::create() { return ScreenFactory::Create<MainScreen>("MainScreen"); }
 
 bool MainScreen::init() {
   BrixelBridge::firebase_event(kOpenedEvent);

@@ -76,6 +76,7 @@ class MainScreen final : public ScreenLayer {
   void onBackKey() override;
 
  private:
+  friend struct ScreenFactory;
   bool init();
   // MainScreenScenery.cpp
   void AddScenery();

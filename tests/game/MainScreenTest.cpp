@@ -42,6 +42,15 @@ class MainScreenTest : public testing::PopupTest {
     return static_cast<int>(std::count(bridge().events().begin(), bridge().events().end(), name));
   }
 
+  // What the Sound button and the engine show for sound on (1) or off (0).
+  void ExpectSound(int music) {
+    EXPECT_EQ(MUSIC, music);
+    EXPECT_EQ(screen->SoundButton->pictureName(),
+              music == 1 ? "25_6_19_VKT_MS_sound.png" : "25_6_19_VKT_MS_mute.png");
+    EXPECT_FLOAT_EQ(audio().musicVolume(), static_cast<float>(music));
+    EXPECT_FLOAT_EQ(audio().effectsVolume(), static_cast<float>(music));
+  }
+
   MainScreen* screen = nullptr;
   int framesRun_ = 0;
 };
@@ -156,10 +165,7 @@ TEST_F(MainScreenTest, StoryHasNoSizeBeforeTheHeroineArrivesAndThenLeavesAtOnce)
 TEST_F(MainScreenTest, SoundMutesAndUnmutesThroughTheEngineVolumesOncePerTurn) {
   At(3.0f);
   TapNode("SoundButton");
-  EXPECT_EQ(MUSIC, 0);
-  EXPECT_EQ(screen->SoundButton->pictureName(), "25_6_19_VKT_MS_mute.png");
-  EXPECT_FLOAT_EQ(audio().musicVolume(), 0.0f);
-  EXPECT_FLOAT_EQ(audio().effectsVolume(), 0.0f);
+  ExpectSound(0);
   EXPECT_EQ(Played("Sound_MuteSFX.mp3"), 1);
   EXPECT_EQ(audio().filesPlayed(AudioRecorder::Kind::PlayEffect).back(), "Sound_MuteSFX.mp3");
 
@@ -170,10 +176,7 @@ TEST_F(MainScreenTest, SoundMutesAndUnmutesThroughTheEngineVolumesOncePerTurn) {
 
   Frames(11);
   TapNode("SoundButton");
-  EXPECT_EQ(MUSIC, 1);
-  EXPECT_EQ(screen->SoundButton->pictureName(), "25_6_19_VKT_MS_sound.png");
-  EXPECT_FLOAT_EQ(audio().musicVolume(), 1.0f);
-  EXPECT_FLOAT_EQ(audio().effectsVolume(), 1.0f);
+  ExpectSound(1);
   EXPECT_EQ(Played("Sound_MuteSFX.mp3"), 2);
 }
 
