@@ -209,7 +209,7 @@ TEST_F(MainScreenTest, MoreGamesTakesTapsWhileSlidingInButNotDuringItsBounce) {
 
 TEST_F(MainScreenTest, ShopOpensTheOverlaysShopOnCoinsAndThenTheTitleTakesNoTaps) {
   PURCHASE_POPUP_ITEM = CURRENCY_GROCERY;
-  At(2.0f);
+  At(1.0f);  // still sliding in: its box is wherever it is now
   TapNode("ShopButton");
   EXPECT_EQ(PURCHASE_POPUP_ITEM, CURRENCY_COINS);
   EXPECT_TRUE(screen->Overlay->ShopOpen);
