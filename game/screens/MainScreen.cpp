@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kOpenedEvent = "MainScreen";
 constexpr const char* kMoreGamesEvent = "MoreG_MainScrn";
-constexpr const char* kTapSound = "Tap Button.mp3";
 constexpr const char* kToggleSound = "Sound_MuteSFX.mp3";
 constexpr const char* kTitleTapSound = "25_6_19_VKT_MS_TitleSound.mp3";
 constexpr float kLeaveFadeSeconds = 0.5f;
@@ -32,8 +31,6 @@ constexpr float kTitleTiltSeconds = 1.0f;
 constexpr float kTitleHopHeight = 10;
 constexpr float kTitleSettleSeconds = 0.2f;
 
-constexpr float kBounceScale = 0.9f;
-constexpr float kBounceStep = 0.1f;
 constexpr float kSoundTurnSeconds = 0.5f;
 
 // What the Sound button turns to from each MUSIC value.
@@ -51,12 +48,6 @@ constexpr std::array<SoundSetting, 2> kSoundSettings{{
 const SoundSetting& SettingFor(int music) { return music == 1 ? kSoundSettings[0] : kSoundSettings[1]; }
 
 engine::Director& TheDirector() { return engine::Engine::get().director(); }
-
-void PlaySound(const char* file) { engine::Engine::get().audio().playEffect(file, false); }
-
-engine::FiniteActionPtr Bounce() {
-  return engine::sequence(engine::scaleTo(kBounceStep, kBounceScale), engine::scaleTo(kBounceStep, 1.0f));
-}
 
 engine::FiniteActionPtr TiltAndHop(float degrees) {
   return engine::spawn(engine::rotateXTo(kTitleTiltSeconds, degrees),
@@ -109,7 +100,7 @@ bool MainScreen::TryPlay() {
   if (!Hits(PlayButton) || PlayButton->opacity() != kTitleButtonReady) return false;
   TheDirector().setInputEnabled(false);
   Gen.PlayCompPar(this, PlayButton->position());
-  PlaySound(kTapSound);
+  PlayPopupSound(kPopupTapSound);
   PlayButton->setOpacity(kTitleButtonBusy);
   std::vector<engine::FiniteActionPtr> steps;
   for (float degrees : kPlayRock) steps.push_back(engine::rotateTo(kPlayRockStep, degrees));
@@ -133,8 +124,8 @@ bool MainScreen::TrySound() {
 
 bool MainScreen::TryMoreGames() {
   if (!Hits(MoreGamesButton) || !OnlyIdle(MoreGamesButton)) return false;
-  MoreGamesButton->runAction(Bounce());
-  PlaySound(kTapSound);
+  MoreGamesButton->runAction(PressPulse());
+  PlayPopupSound(kPopupTapSound);
   BrixelBridge::Show_MoreGames();
   BrixelBridge::firebase_event(kMoreGamesEvent);
   return true;
@@ -144,18 +135,18 @@ bool MainScreen::TryTitleBoard() {
   if (!Hits(TitleBoard) || TitleBoard->opacity() != kTitleButtonReady || !OnlyIdle(TitleBoard)) return false;
   Gen.PlayCompPar(this, kTitleBurstAt);
   engine::Engine::get().audio().stopAllEffects();
-  PlaySound(kTapSound);
+  PlayPopupSound(kPopupTapSound);
   TitleBoard->runAction(engine::sequence(TiltAndHop(-kTitleTiltDegrees), TiltAndHop(kTitleTiltDegrees),
                                          engine::fadeTo(kTitleSettleSeconds, kTitleButtonReady)));
   TitleBoard->setOpacity(kTitleButtonBusy);
-  PlaySound(kTitleTapSound);
+  PlayPopupSound(kTitleTapSound);
   return true;
 }
 
 bool MainScreen::TryShop() {
   if (!Hits(ShopButton) || !OnlyIdle(ShopButton)) return false;
-  ShopButton->runAction(Bounce());
-  PlaySound(kTapSound);
+  ShopButton->runAction(PressPulse());
+  PlayPopupSound(kPopupTapSound);
   PURCHASE_POPUP_ITEM = CURRENCY_COINS;
   Overlay->Purchase_item_select();
   Overlay->ShowPurchasePopup();
@@ -165,7 +156,7 @@ bool MainScreen::TryShop() {
 // Sound on turns it off and the other way round; only this button sets the
 // engine's volumes.
 void MainScreen::ToggleSound() {
-  PlaySound(kToggleSound);
+  PlayPopupSound(kToggleSound);
   const SoundSetting& next = SettingFor(MUSIC == 1 ? 0 : 1);
   SoundButton->runAction(engine::rotateBy(kSoundTurnSeconds, next.turnDegrees));
   SoundButton->setPicture(next.picture);

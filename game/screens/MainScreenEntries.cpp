@@ -4,11 +4,11 @@
 
 #include "engine/content/SkeletonNode.h"
 #include "engine/core/Action.h"
-#include "engine/core/Engine.h"
 #include "game/screens/MainScreen.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GeneratorClass.h"
+#include "game/shell/PopupManager.h"
 #include "game/shell/PopupParts.h"
 #include "game/shell/ValueRanges.h"
 
@@ -107,7 +107,7 @@ void MainScreen::StartEntries() {
 }
 
 void MainScreen::TitleBoardArrived() {
-  engine::Engine::get().audio().playEffect(kTitleArrivalSound, false);
+  PlayPopupSound(kTitleArrivalSound);
   TitleBoard->runAction(engine::repeatForever(engine::sequence(engine::rotateXBy(kSwingSeconds, kSwingDegrees),
                                                                engine::delayTime(kSwingSeconds),
                                                                engine::rotateXBy(kSwingSeconds, -kSwingDegrees))));
