@@ -33,7 +33,7 @@ constexpr float kTitleSettleSeconds = 0.2f;
 
 constexpr float kSoundTurnSeconds = 0.5f;
 
-// What the Sound button turns to from each MUSIC value.
+// Sound on (MUSIC 1) and muted (0): the button, its turn and the volumes.
 struct SoundSetting {
   int music;
   float turnDegrees;  // the turn that leads to this setting
