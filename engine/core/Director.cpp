@@ -69,6 +69,9 @@ void Director::advanceFade(float dt) {
   if (fadeElapsed_ + kTimeEpsilon < fadeLength_) return;
   discard(outgoing_.get());
   outgoing_ = {};
+  // A screen may switch input off as it starts leaving; the end of the
+  // fade is where it comes back.
+  inputEnabled_ = true;
 }
 
 void Director::applyChanges() {

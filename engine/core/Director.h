@@ -42,7 +42,8 @@ class Director {
   void replaceScene(Scene* scene);
   // Fade: input off for the whole fade; the incoming scene enters (and its
   // clocks start) at the fade's start, the outgoing keeps running until the
-  // fade ends and is released then.
+  // fade ends and is released then. The fade's end also switches input back
+  // on when it was switched off with setInputEnabled(false).
   void replaceScene(Scene* scene, float fadeSeconds);
   void pushScene(Scene* scene);
   void popScene();

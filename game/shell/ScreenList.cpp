@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "game/kitchen/scene/PlayArea.h"
+#include "game/screens/LoadingScreen.h"
+#include "game/screens/MainScreen.h"
 #include "game/screens/PrisonSelection.h"
 #include "game/screens/Story.h"
 
@@ -12,6 +14,8 @@ namespace game {
 void RegisterGameScreens(ScreenRegistry& registry) {
   const std::pair<const char*, SceneFactory> screens[] = {
       {"Story", &screens::Story::createScene},
+      {"LoadingScreen", &LoadingScreen::createScene},
+      {"MainScreen", &MainScreen::createScene},
       {"PrisonSelection", &PrisonSelection::createScene},
       {"PlayArea", &kitchen::PlayArea::createScene},
   };

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array kFrames{
     ScreenFrame{"Story", true, FrameKind::Screen},
     ScreenFrame{"LoadingScreen", true, FrameKind::Screen, true},
-    ScreenFrame{"MainScreen", true, FrameKind::Screen, true},
+    ScreenFrame{"MainScreen", true, FrameKind::Screen},  // its buttons have their own readiness
     ScreenFrame{"PrisonSelection", true, FrameKind::Screen, true},
     ScreenFrame{"SMSpin", true, FrameKind::Screen, true},
     ScreenFrame{"WheelSpine", false, FrameKind::Screen, true},

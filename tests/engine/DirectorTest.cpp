@@ -230,3 +230,26 @@ TEST_F(EngineTest, AReplacedOrPoppedSceneLeavesNothingPendingBehind) {
   EXPECT_TRUE(poppedGone);
   EXPECT_EQ(engine_->scheduler().size(), 0u);
 }
+
+TEST_F(EngineTest, InputSwitchedOffBeforeAFadeComesBackWhenTheFadeEnds) {
+  director().setInputEnabled(false);
+  frames(10);
+  EXPECT_FALSE(director().inputEnabled());  // no fade yet: it stays off
+
+  Scene* next = Scene::create();
+  int taps = 0, keys = 0;
+  next->addTouchListener({.began = [&](const Touch&) { ++taps; return true; }});
+  next->addKeyListener({.released = [&](KeyCode) { ++keys; }});
+  director().replaceScene(next, 0.5f);
+  frames(1 + 29);
+  tap({10, 10});
+  input().keyReleased(KeyCode::Back);
+  EXPECT_EQ(taps + keys, 0);
+  frames(1);
+  EXPECT_FALSE(director().inTransition());
+  EXPECT_TRUE(director().inputEnabled());
+  tap({10, 10});
+  input().keyReleased(KeyCode::Back);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(keys, 1);
+}
