@@ -3,6 +3,8 @@
 #include "game/shell/ScreenRegistry.h"
 
 #include "game/kitchen/scene/PlayArea.h"
+#include "game/screens/SMSpin.h"
+#include "game/screens/WheelSpine.h"
 
 namespace game {
 
@@ -10,6 +12,8 @@ void RegisterGameScreens(ScreenRegistry& registry) {
   // A host that opens the kitchen directly registers its own entry first;
   // the game's plain one must not replace it.
   if (!registry.Has("PlayArea")) registry.Register("PlayArea", &kitchen::PlayArea::createScene);
+  registry.Register("WheelSpine", &WheelSpine::createScene);
+  registry.Register("SMSpin", &SMSpin::createScene);
 }
 
 }  // namespace game
