@@ -38,13 +38,6 @@ class WheelSpineTest : public testing::MenuScreenTest {
     seconds(0.8f);
     return wheel;
   }
-  // Spin, the turn and the prize, the collect and the fade to the map.
-  void SpinAndCollect() {
-    TapNode("SpinButton");
-    seconds(6.7f);
-    TapNode("PrizePanel");
-    seconds(3.7f);
-  }
 };
 
 struct PrizeCase {
@@ -134,10 +127,14 @@ TEST(WheelSpineTables, EachBandOfStopAnglesGivesOnePrize) {
 TEST_F(WheelSpineTest, TheRealDrawOfAFixedSeedPaysThePrizeItStopsOn) {
   SpineNo = 10;
   WheelSpine* wheel = OpenReady();
-  SpinAndCollect();
-  const WheelPrize& prize = WheelPrizeAt(wheel->StopAngle);
+  TapNode("SpinButton");
+  seconds(6.7f);
+  const float stopAngle = wheel->StopAngle;  // the wheel is gone once it has left
+  TapNode("PrizePanel");
+  seconds(3.7f);
+  const WheelPrize& prize = WheelPrizeAt(stopAngle);
   const auto allowed = AllowedStopAngles(10);
-  EXPECT_NE(std::find(allowed.begin(), allowed.end(), static_cast<int>(wheel->StopAngle)), allowed.end());
+  EXPECT_NE(std::find(allowed.begin(), allowed.end(), static_cast<int>(stopAngle)), allowed.end());
   const int before[] = {0, 1000, 20, 30};
   for (int kind = CURRENCY_COINS; kind <= CURRENCY_GROCERY; ++kind) {
     EXPECT_EQ(PopupManager::GET_TOTAL_VALUE(kind) - before[kind], kind == prize.kind ? prize.amount : 0) << kind;
