@@ -1,14 +1,13 @@
 #include "game/screens/SMSpin.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/content/ParticleSystem.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Engine.h"
+#include "game/screens/MenuScreenParts.h"
 #include "game/screens/ScreenExit.h"
-#include "game/screens/ScreenGuards.h"
 #include "game/shell/Ad_Popup.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
@@ -83,38 +82,18 @@ constexpr const char* kStopSound = "25_6_19_VKT_SpineSound2.mp3";
 constexpr const char* kCelebrationSound = "EventCompleteSFX%d.mp3";
 constexpr const char* kCloseSound = "Other button.mp3";
 
-std::string Numbered(const char* format, int number) {
-  char name[96];
-  std::snprintf(name, sizeof name, format, number);
-  return name;
-}
-
-engine::Sprite* Named(engine::Sprite* sprite, std::string_view name) {
-  sprite->setName(name);
-  return sprite;
-}
-
 engine::AudioEngine& Audio() { return engine::Engine::get().audio(); }
 
 }  // namespace
 
-SMSpin* SMSpin::create() {
-  auto* machine = engine::make<SMSpin>();
-  machine->setName("SMSpin");
-  // A failed build leaves the object unowned; the release pool frees it.
-  return machine->Build() ? machine : nullptr;
-}
+SMSpin* SMSpin::create() { return CreateBuilt<SMSpin>("SMSpin"); }
 
-engine::Scene* SMSpin::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (SMSpin* machine = create()) scene->addChild(machine);
-  return scene;
-}
+engine::Scene* SMSpin::createScene() { return SceneHolding<SMSpin>("SMSpin"); }
 
 SMSpin::~SMSpin() = default;
 
 bool SMSpin::Build() {
-  if (!BuildScreenFrame(UnlockedFrame("SMSpin"))) return false;
+  if (!BuildButtonLockFrame("SMSpin")) return false;
   IS_SM_SPIN = true;
   prison_ = ClampPrison(Prison_No);
   wheels_ = &UnlockWheelsOf(prison_);
@@ -124,8 +103,6 @@ bool SMSpin::Build() {
   CloseButton = Named(
       Gen.GetSprite(this, 0, kCloseButton, {kCloseX - static_cast<float>(BtnPosI5), kCloseY}, kCloseDepth),
       "CloseButton");
-  Lock = {.locked = true, .busy = 0};
-  scheduleOnce("AllTouchSet", [this](float dt) { AllTouchSet(dt); }, kTouchLockSeconds);
   Overlay = PopupManager::create();
   if (!Overlay) return false;
   addChild(Overlay, kOverlayDepth);
@@ -175,10 +152,6 @@ engine::Sprite* SMSpin::AddResult(const std::string& picture, engine::Vec2 at, s
   return result;
 }
 
-void SMSpin::AllTouchSet(float /*dt*/) {
-  if (Lock.busy == 0) Lock.locked = false;
-}
-
 bool SMSpin::onTouchBegan(const engine::Touch& touch) {
   // The shop opened on coins holds the machine's taps until it closes.
   if (leaving_ || (Overlay && Overlay->ShopOpen)) return true;
@@ -207,11 +180,10 @@ void SMSpin::Spin() {
   Overlay->COIN_DECREMENT(kUnlockSpinPrice);
   Park(*CloseButton);
   PlayPopupSound(kPopupTapSound);
-  Lock = {.locked = true, .busy = 0};
+  LockButtons(kStopLockSeconds);
   GoButton->setOpacity(kGoStarting);
   GoButton->runAction(engine::spawn(PressPulse(), engine::fadeTo(kGoFadeSeconds, kStopReady)));
   GoButton->setPicture(Numbered(kStopText, ClampLanguage(LanNo)));
-  scheduleOnce("AllTouchSet", [this](float dt) { AllTouchSet(dt); }, kStopLockSeconds);
 
   DishWheel->setRotation(0);
   ToolWheel->setRotation(0);

@@ -21,11 +21,11 @@
 #include "engine/core/Scene.h"
 #include "game/screens/SMSpinTables.h"
 #include "game/shell/PopupManager.h"
-#include "game/shell/ScreenShape.h"
+#include "game/screens/MenuScreenParts.h"
 
 namespace game {
 
-class SMSpin : public ScreenLayer {
+class SMSpin : public ButtonLockScreen {
  public:
   // A built machine (node name "SMSpin"), or nullptr when it cannot be built.
   static SMSpin* create();
@@ -34,8 +34,6 @@ class SMSpin : public ScreenLayer {
 
   ~SMSpin() override;
 
-  // Releases the touch lock while nothing keeps it busy.
-  void AllTouchSet(float dt);
 
   int DishSegment = 0;
   int ToolSegment = 0;
@@ -43,7 +41,6 @@ class SMSpin : public ScreenLayer {
   float ToolAngle = 0;  // counter-clockwise turn onto the tool segment
   int WonDish = 0;
   int WonTool = 0;
-  TouchLock Lock{};
 
   engine::Sprite* Background = nullptr;
   engine::Sprite* Ring = nullptr;
@@ -66,7 +63,7 @@ class SMSpin : public ScreenLayer {
   void onBackKey() override;
 
  private:
-  bool Build();
+  bool Build() override;
   void BuildWheels();
   void BuildResultPopup();
   engine::Sprite* AddResult(const std::string& picture, engine::Vec2 at, std::string_view name);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
+
+#include "game/screens/MenuScreenParts.h"
 
 namespace game {
 namespace {
@@ -34,12 +35,6 @@ struct DishBands {
 };
 constexpr DishBands kFirstPrisonBands{13.7f, 25.7f, 348.0f, 14};
 constexpr DishBands kSecondPrisonBands{36.0f, 36.0f, 360.0f, 10};
-
-std::string Numbered(const char* format, int number) {
-  char name[96];
-  std::snprintf(name, sizeof name, format, number);
-  return name;
-}
 
 }  // namespace
 

@@ -1,13 +1,12 @@
 #include "game/screens/WheelSpine.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/content/Label.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Engine.h"
+#include "game/screens/MenuScreenParts.h"
 #include "game/screens/ScreenExit.h"
-#include "game/screens/ScreenGuards.h"
 #include "game/screens/SpinCooldownStart.h"
 #include "game/screens/WheelSpineTables.h"
 #include "game/shell/EngineHooks.h"
@@ -84,36 +83,16 @@ constexpr const char* kTurnSound = "25_6_19_VKT_SpineSoundN.mp3";
 constexpr const char* kWinSound = "25_6_19_VKT_SpineWinSound.mp3";
 constexpr const char* kCloseSound = "Other button.mp3";
 
-std::string Numbered(const char* format, int number) {
-  char name[96];
-  std::snprintf(name, sizeof name, format, number);
-  return name;
-}
-
-engine::Sprite* Named(engine::Sprite* sprite, std::string_view name) {
-  sprite->setName(name);
-  return sprite;
-}
-
 }  // namespace
 
-WheelSpine* WheelSpine::create() {
-  auto* wheel = engine::make<WheelSpine>();
-  wheel->setName("WheelSpine");
-  // A failed build leaves the object unowned; the release pool frees it.
-  return wheel->Build() ? wheel : nullptr;
-}
+WheelSpine* WheelSpine::create() { return CreateBuilt<WheelSpine>("WheelSpine"); }
 
-engine::Scene* WheelSpine::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (WheelSpine* wheel = create()) scene->addChild(wheel);
-  return scene;
-}
+engine::Scene* WheelSpine::createScene() { return SceneHolding<WheelSpine>("WheelSpine"); }
 
 WheelSpine::~WheelSpine() = default;
 
 bool WheelSpine::Build() {
-  if (!BuildScreenFrame(UnlockedFrame("WheelSpine"))) return false;
+  if (!BuildButtonLockFrame("WheelSpine")) return false;
   isSpineView = true;
   FillSpinAngles();
 
@@ -127,8 +106,6 @@ bool WheelSpine::Build() {
   BuildSpinButton();
 
   schedule("star", [this](float dt) { star(dt); }, kStarInterval);
-  Lock = {.locked = true, .busy = 0};
-  scheduleOnce("AllTouchSet", [this](float dt) { AllTouchSet(dt); }, kTouchLockSeconds);
   CloseButton = Named(Gen.GetSprite(this, 0, kCloseButton, {kCloseX + static_cast<float>(BtnPosI5), kCloseY}),
                       "CloseButton");
   Overlay = PopupManager::create();
@@ -191,10 +168,6 @@ void WheelSpine::star(float /*dt*/) {
   light->stopAllActions();
   light->runAction(engine::repeat(
       engine::sequence(engine::fadeOut(kBlinkHalfSeconds), engine::fadeIn(kBlinkHalfSeconds)), kBlinks));
-}
-
-void WheelSpine::AllTouchSet(float /*dt*/) {
-  if (Lock.busy == 0) Lock.locked = false;
 }
 
 bool WheelSpine::onTouchBegan(const engine::Touch& touch) {

@@ -21,11 +21,11 @@
 #include "game/shell/GameState.h"
 #include "game/shell/LanguageText.h"
 #include "game/shell/PopupManager.h"
-#include "game/shell/ScreenShape.h"
+#include "game/screens/MenuScreenParts.h"
 
 namespace game {
 
-class WheelSpine : public ScreenLayer, public LanguageLookups {
+class WheelSpine : public ButtonLockScreen, public LanguageLookups {
  public:
   // A built wheel (node name "WheelSpine"), or nullptr when it cannot be built.
   static WheelSpine* create();
@@ -36,14 +36,11 @@ class WheelSpine : public ScreenLayer, public LanguageLookups {
 
   // Blinks one of the four lights; every 0.5 s while the screen lives.
   void star(float dt);
-  // Releases the touch lock while nothing keeps it busy.
-  void AllTouchSet(float dt);
 
   // The stop angles this opening may draw, at positions 1..SpinAngleCount.
   std::array<int, 7> SpinAngles{};
   int SpinAngleCount = 0;
   float StopAngle = 0;
-  TouchLock Lock{};
   int PrizeAmount = 0;
   CurrencyKind PrizeKind = CURRENCY_COINS;
 
@@ -69,7 +66,7 @@ class WheelSpine : public ScreenLayer, public LanguageLookups {
   void update(float dt) override;
 
  private:
-  bool Build();
+  bool Build() override;
   void BuildWheel();
   void BuildPrizePanel();
   void BuildSpinButton();
