@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/screens/MenuScreenParts.h"
 #include "game/screens/SMSpinTables.h"
 #include "game/shell/PopupManager.h"
-#include "game/screens/MenuScreenParts.h"
 
 namespace game {
 

@@ -18,10 +18,10 @@
 
 #include "engine/content/ParticleSystem.h"
 #include "engine/core/Scene.h"
+#include "game/screens/MenuScreenParts.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LanguageText.h"
 #include "game/shell/PopupManager.h"
-#include "game/screens/MenuScreenParts.h"
 
 namespace game {
 

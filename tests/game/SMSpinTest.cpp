@@ -227,8 +227,10 @@ TEST_F(SMSpinTest, TheClaimReactsOnceAndTheLoadingScreenFollowsOneSecondLater) {
 }
 
 TEST_F(SMSpinTest, ClosingBeforeASpinLeavesForTheLevelMap) {
-  SMSpin* machine = OpenReady();
+  SMSpin* machine = Open<SMSpin>();
+  seconds(0.3f);
   TapNode("CloseButton");
+  EXPECT_TRUE(machine->Lock.locked) << "the lock holds only GO and Stop";
   EXPECT_EQ(machine->CloseButton->opacity(), 254);
   EXPECT_EQ(audio().count(AudioRecorder::Kind::PauseAllEffects), 1u);
   EXPECT_EQ(Played("Other button.mp3"), 1);
