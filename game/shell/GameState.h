@@ -126,6 +126,7 @@ struct GameStateData {
   bool freespinactive = false;
   bool ISACHMTAVAIL = false;
   bool AdLable = false;
+  bool IS_SM_SPIN = false;  // the unlock machine is open
 
   // Start-up facts
   FrameSize WinSize{};
@@ -219,6 +220,7 @@ inline bool& ISACHIVEPOPUP = gameState.ISACHIVEPOPUP;
 inline bool& freespinactive = gameState.freespinactive;
 inline bool& ISACHMTAVAIL = gameState.ISACHMTAVAIL;
 inline bool& AdLable = gameState.AdLable;
+inline bool& IS_SM_SPIN = gameState.IS_SM_SPIN;
 
 inline FrameSize& WinSize = gameState.WinSize;
 inline FrameSize& ResolutionSize = gameState.ResolutionSize;

@@ -30,6 +30,13 @@ inline constexpr std::string_view kInitMinute = "INITMINUTE";
 inline constexpr std::string_view kInitSecond = "INITSECOND";
 inline constexpr std::string_view kIsFreeSpin = "ISFREESPIN";
 
+// Countdown exit stamp, written beside the wheel's rest; nothing reads it
+inline constexpr std::string_view kTimerCount = "TIMER_COUNT";
+inline constexpr std::string_view kTimeExitGame = "TIME_EXIT_GAME";
+inline constexpr std::string_view kYesterdayDate = "YESTERDAY_DATE";
+inline constexpr std::string_view kMinuteExit = "MINUTE_EXIT";
+inline constexpr std::string_view kHourExit = "HOUR_EXIT";
+
 // Grocery refill stamp
 inline constexpr std::string_view kGroceryRefillOn = "IFGROCINCVAL";
 inline constexpr std::string_view kGroceryStampMinute = "INTGROCMIN";

@@ -7,7 +7,9 @@
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/PrisonSelection.h"
+#include "game/screens/SMSpin.h"
 #include "game/screens/Story.h"
+#include "game/screens/WheelSpine.h"
 
 namespace game {
 
@@ -18,6 +20,8 @@ void RegisterGameScreens(ScreenRegistry& registry) {
       {"MainScreen", &MainScreen::createScene},
       {"PrisonSelection", &PrisonSelection::createScene},
       {"PlayArea", &kitchen::PlayArea::createScene},
+      {"WheelSpine", &WheelSpine::createScene},
+      {"SMSpin", &SMSpin::createScene},
   };
   // A host or a test that registered its own entry first (the kitchen
   // opened directly, a screen standing in) keeps it.
