@@ -10,7 +10,7 @@
 #include "game/shell/PopupManager.h"
 #include "game/shell/ScreenRegistry.h"
 
-namespace screens {
+namespace game {
 namespace {
 
 constexpr int kScreenTag = 100;
@@ -200,4 +200,4 @@ void Story::Leave(LeaveBy how) {
                                                 kLeaveFadeSeconds);
 }
 
-}  // namespace screens
+}  // namespace game

@@ -16,7 +16,7 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-namespace screens {
+namespace game {
 
 inline constexpr const char* kStoryMusic = "25_6_19_VKT_JS_Music1.mp3";
 inline constexpr const char* kStoryLeaveMusic = "25_6_19_VKT_MS_BGSound2.mp3";
@@ -57,4 +57,4 @@ class Story final : public game::ScreenLayer {
   bool leaving_ = false;
 };
 
-}  // namespace screens
+}  // namespace game

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace screens {
+namespace game {
 namespace {
 
 constexpr float kSmallLabel = 0.85f;
@@ -175,4 +175,4 @@ const StoryPage* FindStoryPage(int number) {
 
 int BackgroundNumber(int page) { return page == 10 ? 11 : page; }
 
-}  // namespace screens
+}  // namespace game

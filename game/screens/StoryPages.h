@@ -9,7 +9,7 @@
 
 #include "engine/core/Geometry.h"
 
-namespace screens {
+namespace game {
 
 // What a page zooms: its background alone (page 1) or the whole page layer.
 enum class ZoomTarget { Background, PageLayer };
@@ -79,4 +79,4 @@ const StoryPage* FindStoryPage(int number);
 // The background picture of a page; page 10 is drawn on page 11's.
 int BackgroundNumber(int page);
 
-}  // namespace screens
+}  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 
 void RegisterGameScreens(ScreenRegistry& registry) {
   const std::pair<const char*, SceneFactory> screens[] = {
-      {"Story", &screens::Story::createScene},
+      {"Story", &Story::createScene},
       {"LoadingScreen", &LoadingScreen::createScene},
       {"MainScreen", &MainScreen::createScene},
       {"PrisonSelection", &PrisonSelection::createScene},

@@ -10,7 +10,7 @@
 #include "game/EngineGameFixture.h"
 #include "game/shell/GameState.h"
 
-namespace screens {
+namespace game {
 namespace {
 
 using Kind = engine::AudioRecorder::Kind;
@@ -318,4 +318,4 @@ TEST_F(StoryTest, OnlyThePagesOfTheStoryAreEverBuilt) {
 }
 
 }  // namespace
-}  // namespace screens
+}  // namespace game
