@@ -193,7 +193,10 @@ KitchenBot::Tap tapCentreOf(engine::Engine& engine) {
 void addKitchenBot(Host& host) {
   host.runner().add("bot", {"bot", 0, 0, false, [&host](const Args&) {
     engine::Scene* scene = host.engine().director().runningScene();
-    auto* kitchenLayer = scene ? dynamic_cast<kitchen::KitchenScene*>(scene->getChildByName("PlayArea")) : nullptr;
+    kitchen::KitchenScene* kitchenLayer = nullptr;
+    for (const char* name : {"PlayArea", "CP_PlayArea"}) {
+      if (!kitchenLayer && scene) kitchenLayer = dynamic_cast<kitchen::KitchenScene*>(scene->getChildByName(name));
+    }
     if (!kitchenLayer) return CommandResult::failed("no kitchen is running");
     KitchenBot bot(
         kitchenLayer->tables(), [&host](const std::string& name) { return host.findNode(name); },

@@ -283,6 +283,7 @@ KitchenTables buildFirstKitchenTables() {
                                    {8, 7, 6},
                                    {13, 9, 6}});
   t.walk = walkTables();
+  t.walk.finaleDepths = FinaleDepths{.lowerRowY = 250, .lower = 6, .upper = 3};
   t.heroine = heroine();
   t.customers = customers();
   t.TeaTimes = {

@@ -3,6 +3,7 @@
 #include "game/shell/ScreenRegistry.h"
 
 #include "game/kitchen/scene/PlayArea.h"
+#include "game/kitchen2/CP_PlayArea.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterGameScreens(ScreenRegistry& registry) {
   // A host that opens the kitchen directly registers its own entry first;
   // the game's plain one must not replace it.
   if (!registry.Has("PlayArea")) registry.Register("PlayArea", &kitchen::PlayArea::createScene);
+  if (!registry.Has("CP_PlayArea")) registry.Register("CP_PlayArea", &kitchen::CP_PlayArea::createScene);
 }
 
 }  // namespace game
