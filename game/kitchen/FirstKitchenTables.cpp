@@ -298,6 +298,7 @@ KitchenTables buildFirstKitchenTables() {
   t.layout = firstKitchenLayout();
 
   t.playEvent = "PlayLevel_1_%d";
+  t.moreGamesEvent = "MoreG_PlayA1";
   t.statsReload = {{"ACHMTSTAR%d", "ACHMTSTAR[%d]", 35}, {"TOTALFOODSERVED%d", "TOTALFOODSERVED[%d]", 14}};
   for (const StoredGlobal& g : parts::lifetimeCounters()) t.statsReload.push_back(g);
   t.statsReload.push_back({"TOTALLEVELCOMP", "TOTALLEVELCOMP"});

@@ -342,6 +342,7 @@ struct KitchenTables {
 
   // --- the scene build ---
   std::string_view playEvent;  // analytics event sent by the build, "%d" = level; "" for none
+  std::string_view moreGamesEvent;  // sent by the more-games button; "" for none
   std::vector<StoredGlobal> statsReload;
   std::vector<StoredGlobal> unlockReload;
   UnlockGlobals unlockGlobals;
