@@ -1,6 +1,7 @@
 #include "simlib/KitchenOptions.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "game/shell/ScreenRegistry.h"
 #include "simlib/ScriptRunner.h"
@@ -42,7 +43,8 @@ OptionTaken parseKitchenOption(int argc, const char* const* argv, int& i, kitche
   }
   if (arg == "--pack") {
     if (i + 1 < argc && argv[i + 1][0] != '\0') {
-      play.packFolder = argv[++i];
+      // The game reads the pack by full path, whatever the working folder.
+      play.packFolder = std::filesystem::absolute(argv[++i]).string();
       return OptionTaken::Yes;
     }
     why = "--pack takes the folder of the unpacked second-prison art";

@@ -72,6 +72,8 @@ TEST_F(SecondKitchenShift, ACustomerIsSeatedGreetsAndWaitsAsItsLevelSays) {
     }
     EXPECT_TRUE(particle);
     EXPECT_TRUE(cp().TapLock.isLocked(cp::ACT_CUSTOMER_1 + ch - 1));
+    EXPECT_EQ(Picture("OrderSlot_" + n + "_1"),
+              PackFolder() + "27_8_19_VKT_CP_ThinkFood_" + std::to_string(OpenDishes(ch)[0]) + ".png");
     if (c.level <= 2) {
       EXPECT_EQ(OpenDishes(ch)[1], 0);
     }
