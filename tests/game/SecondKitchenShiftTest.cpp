@@ -219,13 +219,16 @@ TEST_F(SecondKitchenShift, ANoDustbinLevelEndsLostOnceAtTheFirstThrow) {
   EXPECT_EQ(Overlays(), 1);
 }
 
-TEST_F(SecondKitchenShift, TimeUpWithNobodyPresentEndsAtOnceAndHandsTheResultOver) {
+TEST_F(SecondKitchenShift, TimeUpEndsTheLevelOnlyWhenItsLastCustomerHasGone) {
   const int level = FirstLevel(3, Forgiving);
   ASSERT_GT(level, 0);
   engine().store().setInt("Coins", 50);
-  // The first customer comes 1 s in: a level of 1 s ends before it waits.
+  // The first customer comes 1 s in, before a level of 1 s runs out.
   OpenSecond({.level = level, .seconds = 1});
   ASSERT_GE(FramesUntil([&] { return shift().clock().TimeUp(); }, kFps * 5), 0);
+  EXPECT_TRUE(shift().customers().anyPresent());
+  Step(F(5.0f));
+  EXPECT_FALSE(cp().LevelEnding);
   ASSERT_GE(FramesUntil([&] { return cp().LevelEnding; }, kFps * 60), 0);
   ASSERT_GE(FramesUntil([&] { return cp().isPaused(); }, kFps * 20), 0);
   EXPECT_EQ(Overlays(), 1);
