@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/content/Label.h"
@@ -69,9 +70,10 @@ std::vector<KitchenBot::Want> KitchenBot::wants() const {
       auto* slot = dynamic_cast<engine::Sprite*>(find_("OrderSlot_" + n + "_" + std::to_string(k)));
       engine::Node* tick = find_("OrderTick_" + n + "_" + std::to_string(k));
       if (!slot || !slot->isVisible() || (tick && tick->isVisible())) continue;
-      // The dish is read from its picture.
+      // The dish is read from its picture (the second kitchen's from the pack's folder).
+      const std::string picture = std::filesystem::path(slot->pictureName()).filename().string();
       for (DishId d = 1; d <= tables_.dishCount; ++d) {
-        if (slot->pictureName() == kitchen::orderPicture(tables_, d)) out.push_back({c, d});
+        if (picture == kitchen::orderPicture(tables_, d)) out.push_back({c, d});
       }
     }
   }
@@ -193,7 +195,10 @@ KitchenBot::Tap tapCentreOf(engine::Engine& engine) {
 void addKitchenBot(Host& host) {
   host.runner().add("bot", {"bot", 0, 0, false, [&host](const Args&) {
     engine::Scene* scene = host.engine().director().runningScene();
-    auto* kitchenLayer = scene ? dynamic_cast<kitchen::KitchenScene*>(scene->getChildByName("PlayArea")) : nullptr;
+    kitchen::KitchenScene* kitchenLayer = nullptr;
+    for (const char* name : {"PlayArea", "CP_PlayArea"}) {
+      if (!kitchenLayer && scene) kitchenLayer = dynamic_cast<kitchen::KitchenScene*>(scene->getChildByName(name));
+    }
     if (!kitchenLayer) return CommandResult::failed("no kitchen is running");
     KitchenBot bot(
         kitchenLayer->tables(), [&host](const std::string& name) { return host.findNode(name); },

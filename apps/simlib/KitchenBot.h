@@ -1,5 +1,5 @@
 #pragma once
-// A test player for the first kitchen. It sees only what is on screen: the
+// A test player for the kitchens. It sees only what is on screen: the
 // order bubbles and their dish pictures, the tap ticks, the units' states,
 // what the heroine holds, and at the end the level-done popup. It knows the
 // kitchen's recipe book (which station turns a dish from one stage to the

@@ -1,6 +1,7 @@
 #include "simlib/KitchenOptions.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "game/shell/ScreenRegistry.h"
 #include "simlib/ScriptRunner.h"
@@ -40,12 +41,22 @@ OptionTaken parseKitchenOption(int argc, const char* const* argv, int& i, kitche
     why = "--boost takes a boost 1.." + std::to_string(kBoosts);
     return OptionTaken::Bad;
   }
+  if (arg == "--pack") {
+    if (i + 1 < argc && argv[i + 1][0] != '\0') {
+      // The game reads the pack by full path, whatever the working folder.
+      play.packFolder = std::filesystem::absolute(argv[++i]).string();
+      return OptionTaken::Yes;
+    }
+    why = "--pack takes the folder of the unpacked second-prison art";
+    return OptionTaken::Bad;
+  }
   return OptionTaken::No;
 }
 
 const char* kitchenUsage() {
-  return "With --scene PlayArea: --level N (1..50, default 1) and --boost K (1..4, repeatable) fill the\n"
-         "level setup as the target popup would.\n";
+  return "With --scene PlayArea or CP_PlayArea: --level N (1..50, default 1) and --boost K (1..4,\n"
+         "repeatable) fill the level setup as the target popup would; --pack DIR reads the second\n"
+         "prison's art from DIR instead of the downloaded pack's folder.\n";
 }
 
 void registerKitchenScreens(const kitchen::DirectPlay& play) {

@@ -1,8 +1,9 @@
 #pragma once
-// The hosts' options for opening the first kitchen directly, until the
-// level map's popups lead there: --level N (1..50) and --boost K (1..4,
-// repeatable) fill the level setup as the target popup would when
-// --scene PlayArea opens the kitchen.
+// The hosts' options for opening a kitchen directly, without the level
+// map's popups: --level N (1..50) and --boost K (1..4, repeatable) fill the
+// level setup as the target popup would when --scene PlayArea or
+// --scene CP_PlayArea opens the kitchen; --pack DIR points the second
+// kitchen at an unpacked art folder.
 #include <string>
 
 #include "game/kitchen/scene/DirectPlay.h"

@@ -1,6 +1,7 @@
 #include "simlib/LevelPopupScene.h"
 
 #include "game/kitchen/scene/PlayArea.h"
+#include "game/kitchen2/CP_PlayArea.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
 #include "game/shell/PopupManager.h"
@@ -44,6 +45,7 @@ namespace sim {
 void registerLevelPopupScreen(int level) {
   game::ScreenRegistry::Shared().Register(kLevelPopupScene, [level] {
     game::ScreenRegistry::Shared().Register("PlayArea", &kitchen::PlayArea::createScene);
+    game::ScreenRegistry::Shared().Register("CP_PlayArea", &kitchen::CP_PlayArea::createScene);
     return standin::LevelScreen::createScene(level);
   });
 }

@@ -283,6 +283,7 @@ KitchenTables buildFirstKitchenTables() {
                                    {8, 7, 6},
                                    {13, 9, 6}});
   t.walk = walkTables();
+  t.walk.finaleDepths = FinaleDepths{.lowerRowY = 250, .lower = 6, .upper = 3};
   t.heroine = heroine();
   t.customers = customers();
   t.TeaTimes = {
@@ -297,6 +298,7 @@ KitchenTables buildFirstKitchenTables() {
   t.layout = firstKitchenLayout();
 
   t.playEvent = "PlayLevel_1_%d";
+  t.moreGamesEvent = "MoreG_PlayA1";
   t.statsReload = {{"ACHMTSTAR%d", "ACHMTSTAR[%d]", 35}, {"TOTALFOODSERVED%d", "TOTALFOODSERVED[%d]", 14}};
   for (const StoredGlobal& g : parts::lifetimeCounters()) t.statsReload.push_back(g);
   t.statsReload.push_back({"TOTALLEVELCOMP", "TOTALLEVELCOMP"});

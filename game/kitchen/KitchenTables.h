@@ -42,6 +42,14 @@ struct RowDepth {
   int depth = 0;
 };
 
+// The heroine's depth at the level end: the finale figure and her views
+// stand in front on the lower row, behind the counter on the upper one.
+struct FinaleDepths {
+  float lowerRowY = 0;  // at or below this height she is on the lower row
+  int lower = 0;
+  int upper = 0;
+};
+
 struct WalkTables {
   std::vector<engine::Vec2> WayPoint;  // [0] the start point, then the stop points
   int startPoint = 0;                  // the stop point GirlPos starts on
@@ -51,6 +59,8 @@ struct WalkTables {
   // A walk at least this long that starts with empty hands ends with the
   // rest animation played once.
   float idleRestartMinSeconds = 0;
+  // None: the finale keeps the heroine's depth.
+  std::optional<FinaleDepths> finaleDepths = std::nullopt;
 };
 
 // --- taps ---
@@ -159,6 +169,9 @@ struct StationDef {
   // The take stops the unit's timer and bubble; a station whose bubble has
   // gone by the time its dish can be taken leaves them to end by themselves.
   bool takeStopsBubble = true;
+  // Where the guided cooking's pointer sits for this station, when not on
+  // its tutorial unit (the second kitchen's frying pan, over its dish).
+  std::optional<engine::Vec2> tutorialHintPoint = std::nullopt;
 };
 
 // The first kitchen's tea machine: times by mode, seconds from the tap.
@@ -308,6 +321,8 @@ struct KitchenTables {
   // The clock label reads "00:00" until the first tick instead of the
   // level time.
   bool clockShowsZeroUntilFirstTick = false;
+  // The guided cooking's tap on its customer shows the seat's tick.
+  bool tutorialCustomerTicked = false;
 
   std::vector<CodeTarget> codes;  // [code]
   std::vector<HitGroup> hitOrder;
@@ -327,6 +342,7 @@ struct KitchenTables {
 
   // --- the scene build ---
   std::string_view playEvent;  // analytics event sent by the build, "%d" = level; "" for none
+  std::string_view moreGamesEvent;  // sent by the more-games button; "" for none
   std::vector<StoredGlobal> statsReload;
   std::vector<StoredGlobal> unlockReload;
   UnlockGlobals unlockGlobals;

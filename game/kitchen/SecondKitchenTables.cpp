@@ -155,6 +155,8 @@ std::vector<StationDef> stations() {
                    {2, 4, {275, 505}},
                    {2, 5, {285, 510}},
                    {2, 7, {280, 520}}}};
+  // The guided cooking points at the pan's dish, not at the pan.
+  fpan.tutorialHintPoint = engine::Vec2{245, 425};
   StationDef oven{SK::STATION_OVEN, "Oven", {7, 8}, {cooked(3)}, true, twoUnitRows(10.5f), dishArt, {}};
   StationDef soup{SK::STATION_SOUP, "Soup", {9}, {cooked(8)}, false, soupRows(), {}, {}};
   return {grill, momo, fpan, oven, soup};
@@ -201,6 +203,7 @@ KitchenTables buildSecondKitchenTables() {
   t.seatTickBase = ACT_DUSTBIN;  // TapTick[21..23] belong to the seats
   t.unitSlotCount = 9;
   t.clockShowsZeroUntilFirstTick = true;
+  t.tutorialCustomerTicked = true;
   t.codes = codes();
   t.hitOrder = hitOrder();
   t.units = units();

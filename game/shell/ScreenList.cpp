@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/kitchen/scene/PlayArea.h"
+#include "game/kitchen2/CP_PlayArea.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/PrisonSelection.h"
@@ -20,6 +21,7 @@ void RegisterGameScreens(ScreenRegistry& registry) {
       {"MainScreen", &MainScreen::createScene},
       {"PrisonSelection", &PrisonSelection::createScene},
       {"PlayArea", &kitchen::PlayArea::createScene},
+      {"CP_PlayArea", &kitchen::CP_PlayArea::createScene},
       {"WheelSpine", &WheelSpine::createScene},
       {"SMSpin", &SMSpin::createScene},
   };

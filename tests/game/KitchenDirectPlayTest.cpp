@@ -68,6 +68,7 @@ TEST_F(KitchenDirectPlay, TheGameLaunchesIntoTheKitchen) {
   EXPECT_FALSE(game::ISFOODUNLOCKED[2]);
   game::StopGame();
   game::ScreenRegistry::Shared().Unregister("PlayArea");
+  game::ScreenRegistry::Shared().Unregister("CP_PlayArea");
 }
 
 struct OptionCase {

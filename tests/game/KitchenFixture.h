@@ -72,6 +72,7 @@ class KitchenTest : public game::testing::EngineGameTest {
     director().runWithScene(PlayArea::createScene());
     area_ = dynamic_cast<PlayArea*>(director().runningScene()->getChildByName("PlayArea"));
     EXPECT_NE(area_, nullptr);
+    kitchen_ = area_;
     return *area_;
   }
 
@@ -98,7 +99,7 @@ class KitchenTest : public game::testing::EngineGameTest {
   // most); the player reads its result off the screen, so it is handed back.
   std::unique_ptr<sim::KitchenBot> PlayWithBot() {
     auto bot = std::make_unique<sim::KitchenBot>(
-        area().tables(), [this](const std::string& name) { return N(name); }, sim::tapCentreOf(engine()));
+        kitchen_->tables(), [this](const std::string& name) { return N(name); }, sim::tapCentreOf(engine()));
     FramesUntil(
         [&] {
           bot->step();
@@ -109,7 +110,7 @@ class KitchenTest : public game::testing::EngineGameTest {
   }
 
   int FramesUntilIdle(int most = kFps * 30) {
-    return FramesUntil([this] { return area().ActionQueue.empty(); }, most);
+    return FramesUntil([this] { return kitchen_->ActionQueue.empty(); }, most);
   }
 
   // Stops the heroine at a stop point by walking to a target there.
@@ -129,6 +130,8 @@ class KitchenTest : public game::testing::EngineGameTest {
     std::erase(slots, "body");
     return slots;
   }
+  // The kitchen the test runs, either one.
+  KitchenScene* kitchen_ = nullptr;
   int effectsPlayed(const std::string& file) {
     const auto played = audio().filesPlayed(engine::AudioRecorder::Kind::PlayEffect);
     return static_cast<int>(std::count(played.begin(), played.end(), file));

@@ -3,6 +3,7 @@
 // cycle. What is the second kitchen's alone (its stations' parts, the soup's
 // ladle, its tutorial) comes with CP_PlayArea.
 #include "KitchenFixture.h"
+#include "StandInPack.h"
 #include "game/kitchen/ActionCodes.h"
 
 using namespace kitchen;
@@ -19,8 +20,7 @@ class SecondKitchenOnTheSharedScene final : public KitchenScene {
 class KitchenSecondTables : public KitchenTest {
  protected:
   KitchenScene& OpenSecond() {
-    std::string pack = QB_DEFAULT_PACK_ZIP;
-    game::RESPATH_P2 = pack.substr(0, pack.size() - std::string(".zip").size()) + "/";
+    game::RESPATH_P2 = game::testing::StandInPackFolder();
     for (int dish = 1; dish <= 10; ++dish) engine().store().setBool(game::keys::AllFoodUnlocked(2, dish), true);
     game::LEVEL_NO = 12;
     game::LPTIME = 200;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/EngineGameFixture.h"
+#include "StandInPack.h"
 #include "game/kitchen/scene/DirectPlay.h"
 #include "game/shell/GameStart.h"
 #include "game/shell/ScreenRegistry.h"
@@ -33,6 +34,13 @@ std::vector<std::string> GameScreenNames() {
 const std::map<std::string, std::function<void()>, std::less<>>& Preparations() {
   static const std::map<std::string, std::function<void()>, std::less<>> table{
       {"PlayArea", [] { kitchen::FillLevelSetup({.level = 5}); }},
+      // The second kitchen reads its art from the unpacked pack.
+      {"CP_PlayArea",
+       [] {
+         game::RESPATH_P2 = game::testing::StandInPackFolder();
+         game::Prison_No = 2;
+         kitchen::FillLevelSetup({.level = 5}, 2);
+       }},
   };
   return table;
 }

@@ -2,6 +2,7 @@
 
 #include "game/kitchen/NamePattern.h"
 #include "game/kitchen/scene/PlayArea.h"
+#include "game/kitchen2/CP_PlayArea.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
 #include "game/shell/TargetManager.h"
@@ -10,13 +11,21 @@
 namespace kitchen {
 namespace {
 
-constexpr const char* kDishIcon = "25_6_19_VKT_level_food%d.png";
+// The dish pictures of the target popup, by prison.
+struct PrisonDishes {
+  const char* icon;
+  int count;
+};
+const PrisonDishes kDishes[3] = {{"", 0},
+                                 {"25_6_19_VKT_level_food%d.png", game::kFirstPrisonDishCount},
+                                 {"25_6_19_VKT_CP_level_food%d.png", game::kSecondPrisonDishCount}};
 
 // The target popup fills a column: a dish picture names the food target's dish.
 void FillColumn(int level, int n) {
   const std::string icon = game::TargetManager::GetTargetIcon(level, n);
-  for (int dish = 1; dish <= game::kFirstPrisonDishCount; ++dish) {
-    if (icon == fillNumbers(kDishIcon, {dish})) {
+  const PrisonDishes& dishes = kDishes[game::Prison_No];
+  for (int dish = 1; dish <= dishes.count; ++dish) {
+    if (icon == fillNumbers(dishes.icon, {dish})) {
       game::RECIPETYPE3 = dish;
       return;
     }
@@ -29,9 +38,9 @@ void DrawLevelTime(int level) {
 
 }  // namespace
 
-void FillLevelSetup(const DirectPlay& play) {
+void FillLevelSetup(const DirectPlay& play, int prison) {
   const int level = game::ClampLevel(play.level);
-  game::Prison_No = 1;
+  game::Prison_No = game::ClampPrison(prison);
   game::LEVEL_NO = level;
   game::ISBOOSTACTIVE = {};
   for (int boost : play.boosts) {
@@ -56,6 +65,13 @@ void RegisterKitchenScreens(game::ScreenRegistry& registry, DirectPlay play) {
   registry.Register("PlayArea", [play] {
     FillLevelSetup(play);
     return PlayArea::createScene();
+  });
+  registry.Register("CP_PlayArea", [play] {
+    FillLevelSetup(play, 2);
+    if (!play.packFolder.empty()) {
+      game::RESPATH_P2 = play.packFolder.back() == '/' ? play.packFolder : play.packFolder + "/";
+    }
+    return CP_PlayArea::createScene();
   });
 }
 

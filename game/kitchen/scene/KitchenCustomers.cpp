@@ -90,7 +90,7 @@ void KitchenScene::ShowArrival(const Arrival& a) {
     const DishId dish = a.order.slot[static_cast<std::size_t>(k)];
     slot->setVisible(dish != kNoDish);
     slot->setTag(dish);
-    if (dish != kNoDish) slot->setPicture(orderPicture(tables_, dish));
+    if (dish != kNoDish) slot->setPicture(packPath_ + orderPicture(tables_, dish));
   }
   bubble->setTag(a.order.wanted());
   if (auto* progress = dynamic_cast<engine::Progressable*>(bar)) progress->setPercentage(100);

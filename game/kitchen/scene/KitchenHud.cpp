@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kHudSound = "Other button.mp3";
 constexpr const char* kHelpSound = "Tap Button.mp3";
-constexpr const char* kMoreGamesEvent = "MoreG_PlayA1";
 constexpr int kPopupDepth = 100;
 constexpr engine::Vec2 kPauseShownAt{512, 384};
 // The help button stays locked this long after its tap.
@@ -40,7 +39,7 @@ void KitchenScene::onMoreGamesButton() {
   PlayHudSound(kHudSound);
   node("MoreGamesBtn")->runAction(game::PressPulse());
   game::BrixelBridge::Show_MoreGames();
-  game::BrixelBridge::firebase_event(kMoreGamesEvent);
+  if (!tables_.moreGamesEvent.empty()) game::BrixelBridge::firebase_event(tables_.moreGamesEvent);
 }
 
 void KitchenScene::onPauseButton() {

@@ -20,9 +20,6 @@ namespace {
 
 constexpr std::string_view kHeroineViews[] = {"GirlStand", "GirlFront", "GirlSide", "GirlBack"};
 constexpr int kOverlayDepth = 100;
-constexpr float kFinaleLowerRowY = 250;
-constexpr int kFinaleDepthLower = 6;
-constexpr int kFinaleDepthUpper = 3;
 
 struct FinaleArt {
   std::string_view cryFirst = "Cry_s_1";
@@ -119,10 +116,12 @@ engine::SkeletonNode* KitchenScene::PlaceFinale() {
   finale->setPosition(shown ? shown->position() : GirlPos);
   if (shown) shown->setPosition(game::ParkPosition);
   raiseCounterForFinale();
-  const int depth = finale->position().y <= kFinaleLowerRowY ? kFinaleDepthLower : kFinaleDepthUpper;
-  finale->setLocalDepth(depth);
-  for (std::string_view view : kHeroineViews) {
-    if (engine::Node* figure = node(view)) figure->setLocalDepth(depth);
+  if (const std::optional<FinaleDepths>& rows = tables_.walk.finaleDepths) {
+    const int depth = finale->position().y <= rows->lowerRowY ? rows->lower : rows->upper;
+    finale->setLocalDepth(depth);
+    for (std::string_view view : kHeroineViews) {
+      if (engine::Node* figure = node(view)) figure->setLocalDepth(depth);
+    }
   }
   finale->clearTracks();
   finale->setToSetupPose();

@@ -126,19 +126,33 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   // The art a station changes beyond the shared steps; none by default.
   virtual const StationArt& stationArt(StationKind station) const;
 
-  // --- hooks of the guided first cooking ---
-  // A pick-up or the tea arrived while the guidance runs.
-  virtual void onTutorialArrival(ActionCode /*code*/) {}
+  // --- the guided first cooking (KitchenGuide) ---
+  // A pick-up or the tea arrived while the guidance runs: the pointer goes
+  // to the station that cooks the dish, or to the customer.
+  virtual void onTutorialArrival(ActionCode code);
   // A unit cooking in the tutorial's mode is ready / its dish was taken.
-  virtual void onTutorialReady(int /*unitIndex*/) {}
-  virtual void onTutorialTake(int /*unitIndex*/, DishId /*dish*/) {}
+  virtual void onTutorialReady(int unitIndex);
+  virtual void onTutorialTake(int unitIndex, DishId dish);
   // The station visit ran the load operation on an empty unit.
   virtual void afterLoadAttempt(int /*unitIndex*/) {}
-  // The guidance's own tap rules, instead of the kitchen targets.
-  virtual void onTutorialTap() {}
+  // The guidance's own tap rules, instead of the kitchen targets: only the
+  // one target of the current step is taken.
+  virtual void onTutorialTap();
+  // A tap on the tea machine while it is the taught dish's source; true
+  // when it was taken. No kitchen has one by default.
+  virtual bool onTutorialTeaTap() { return false; }
   // The tutorial customer's order has opened: the pointer goes to the
   // taught dish's source.
-  virtual void onTutorialOrderShown() {}
+  virtual void onTutorialOrderShown();
+  // The tap the current step names, queued; false when the touch is not on it.
+  bool TakeTutorialTap();
+  // Where the taught dish is picked up and which station loads it at a stage.
+  const CodeTarget* sourceOf(DishId dish) const;
+  const StationDef* stationLoading(DishId dish, FoodStage stage) const;
+  // The station's tutorial unit is the target of the current step.
+  bool tutorialUnitWanted(const StationDef& station) const;
+  // The pointer onto a station's tutorial unit (or its own point there).
+  void MoveHintToUnit(const StationDef& station);
 
   // --- the heads-up controls (KitchenHud) ---
   void onLevelButton();

@@ -26,7 +26,8 @@ UnitView KitchenScene::viewOf(int u) const {
                   .unitIndex = u,
                   .unitInStation = def ? def->unit : 0,
                   .dish = unit.food(),
-                  .times = times ? *times : CookTiming{}};
+                  .times = times ? *times : CookTiming{},
+                  .mode = unit.mode().value_or(CookMode::COOK_NORMAL)};
 }
 
 void KitchenScene::VisitStation(int u) {

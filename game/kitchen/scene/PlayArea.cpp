@@ -28,6 +28,13 @@ PlayArea::PlayArea() : KitchenScene(firstKitchenTables()) { setName("PlayArea");
 
 bool PlayArea::init() { return BuildKitchen(); }
 
+void PlayArea::afterLoadAttempt(int unitIndex) {
+  // The fryer's visit ends the wait for it, whether or not it loaded.
+  if (unitIndex == unitIndexOf(StationKind::STATION_DEEPFRY, 1)) {
+    game::HINTTOUCHNO = toInt(TutorialStep::STEP_WAIT);
+  }
+}
+
 void PlayArea::raiseCounterForFinale() {
   for (const RaisedPiece& piece : kRaisedAtFinale) {
     for (int i = piece.first; i <= piece.last; ++i) {

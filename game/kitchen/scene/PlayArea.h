@@ -34,13 +34,9 @@ class PlayArea final : public KitchenScene {
 
  protected:
   const StationArt& stationArt(StationKind station) const override { return art_.of(station); }
-  void onTutorialReady(int unitIndex) override;
-  void onTutorialTake(int unitIndex, DishId dish) override;
   void afterLoadAttempt(int unitIndex) override;
-  void onTutorialOrderShown() override;
+  bool onTutorialTeaTap() override { return TeaTutorialTap(); }
   void raiseCounterForFinale() override;
-  void onTutorialArrival(ActionCode code) override;
-  void onTutorialTap() override;
   bool onTeaMachineTap() override;
   void onTeaTaken() override;
   std::string_view levelWonEvent() const override { return "LevelComp_1_%d"; }
@@ -49,14 +45,6 @@ class PlayArea final : public KitchenScene {
   // The tea machine (KitchenTea): a brew starts at the tap, without her.
   void StartTea(const TeaTiming& times);
 
-  // The guided cooking (PlayAreaGuide): the tap rules, true when a tap was
-  // taken; where the taught dish comes from and where it is cooked.
-  bool TakeTutorialTap();
-  const CodeTarget* sourceOf(DishId dish) const;
-  const StationDef* stationLoading(DishId dish, FoodStage stage) const;
-  engine::Node* tutorialUnitNode(const StationDef& station) const;
-  // The station's tutorial unit is the target of the current step.
-  bool tutorialUnitWanted(const StationDef& station) const;
   void TeaReady();
   void FetchTea();
 

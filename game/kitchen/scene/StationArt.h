@@ -22,6 +22,7 @@ struct UnitView {
   int unitInStation = 0;  // 1 or 2
   DishId dish = kNoDish;
   CookTiming times{};  // the running cycle's times (at the load and after)
+  CookMode mode = CookMode::COOK_NORMAL;  // the running cycle's mode
 
   engine::Node* node(std::string_view field) const { return nodes.find(field, unitIndex); }
   // A station part indexed 1..2 within its station (StovePan, ChopKnife).
