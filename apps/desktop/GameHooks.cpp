@@ -23,7 +23,7 @@ DesktopHooks makeGameHooks(DesktopContext& context) {
     settings.presentVideo = context.presentVideo;
     game::BrixelBridge::SetBackend(std::make_unique<game::DesktopBridge>(settings, std::cout));
     sim::registerHostScreens();
-    sim::registerKitchenScreens(context.options.play);
+    sim::registerKitchenScreens(context.options.play, context.options.scene);
     if (!game::StartGame(engine, {.firstScene = context.options.scene})) {
       std::fprintf(stderr, "quillbarrow: no screen named %s\n", context.options.scene.c_str());
       engine.director().end();

@@ -48,7 +48,8 @@ const char* kitchenUsage() {
          "level setup as the target popup would.\n";
 }
 
-void registerKitchenScreens(const kitchen::DirectPlay& play) {
+void registerKitchenScreens(const kitchen::DirectPlay& play, const std::string& firstScene) {
+  if (firstScene != "PlayArea") return;
   kitchen::RegisterKitchenScreens(game::ScreenRegistry::Shared(), play);
 }
 

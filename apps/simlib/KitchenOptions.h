@@ -1,8 +1,8 @@
 #pragma once
-// The hosts' options for opening the first kitchen directly, until the
-// level map's popups lead there: --level N (1..50) and --boost K (1..4,
-// repeatable) fill the level setup as the target popup would when
-// --scene PlayArea opens the kitchen.
+// The hosts' options for opening the first kitchen directly, without the
+// level map's popups: --level N (1..50) and --boost K (1..4, repeatable)
+// fill the level setup as the target popup would when --scene PlayArea
+// opens the kitchen.
 #include <string>
 
 #include "game/kitchen/scene/DirectPlay.h"
@@ -19,7 +19,9 @@ OptionTaken parseKitchenOption(int argc, const char* const* argv, int& i, kitche
 // The usage lines of these options.
 const char* kitchenUsage();
 
-// Registers the kitchen screens for this play (before --scene is checked).
-void registerKitchenScreens(const kitchen::DirectPlay& play);
+// Registers the kitchen screens for this play (before --scene is checked),
+// only when the host opens the kitchen itself: reached through the level
+// map, the kitchen plays the setup its popups fixed.
+void registerKitchenScreens(const kitchen::DirectPlay& play, const std::string& firstScene);
 
 }  // namespace sim

@@ -3,12 +3,14 @@
 #include "game/shell/ScreenRegistry.h"
 
 #include "game/kitchen/scene/PlayArea.h"
+#include "game/screens/LevelScreen.h"
 
 namespace game {
 
 void RegisterGameScreens(ScreenRegistry& registry) {
   // A host that opens the kitchen directly registers its own entry first;
   // the game's plain one must not replace it.
+  registry.Register("LevelScreen", &LevelScreen::createScene);
   if (!registry.Has("PlayArea")) registry.Register("PlayArea", &kitchen::PlayArea::createScene);
 }
 
