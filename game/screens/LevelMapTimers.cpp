@@ -26,7 +26,6 @@ using popup::NamedSprite;
 
 constexpr int kSecondsPerMinute = 60;
 constexpr int kFreeSpinDepth = 102;
-constexpr int kBackdropDepth = 101;
 constexpr float kFreeSpinShowDelay = 1.0f;
 constexpr float kPopupScaleSeconds = 0.5f;
 constexpr float kFreeSpinLeaveDelay = 0.2f;
@@ -214,7 +213,6 @@ void LevelScreen::BuildFreeSpinPopup() {
   }
   FreeSpinFlag = store.getInt(keys::kIsFreeSpin);
 
-  ClaimBackdrop = NamedSprite(this, "ClaimBackdrop", popup::kBackdrop, ParkPosition, kBackdropDepth);
   FreeSpinPopup = NamedSprite(this, "FreeSpinPopup", "25_6_19_VKT_nspnpop.png", popup::kScreenCentre, kFreeSpinDepth);
   FreeSpinPopup->setScale(0);
   const engine::Vec2 centre = Gen.GetCenter(FreeSpinPopup);

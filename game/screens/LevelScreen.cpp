@@ -4,7 +4,6 @@
 #include "engine/content/Label.h"
 #include "engine/core/Engine.h"
 #include "game/platform/BrixelBridge.h"
-#include "game/screens/AchievementCounters.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GeneratorClass.h"
@@ -74,6 +73,7 @@ bool LevelScreen::Build() {
   LanNo = ClampLanguage(store.getInt(keys::kLanguage));
   CountUnlockedLevels();
   LoadProgress();
+  BuildAchievementsPanel();
 
   SlideLock = true;
   CurPage = 1;
@@ -219,15 +219,6 @@ void LevelScreen::setLvlStat(int level) {
   if (shown >= kLastPageFirstLevel) NextArrow->setOpacity(kArrowDimmed);
 }
 
-// A stage whose goal is reached can be claimed until all three are.
-void LevelScreen::setAchmt() {
-  for (int a = 1; a <= kAchievementsShown; ++a) {
-    if (!AchievementReached(a) || ACHMTSTAR[static_cast<std::size_t>(a)] >= kAchievementDoneStage) continue;
-    AchmtMarker->setVisible(true);
-    ISACHMTAVAIL = true;
-  }
-}
-
 bool LevelScreen::GateOpen() const {
   return !Popups->LanguageOpen && !Popups->ShopOpen && !Popups->LevelPopupOpen && AchmtBtn->opacity() == 255 &&
          !freespinactive;
@@ -236,13 +227,16 @@ bool LevelScreen::GateOpen() const {
 const LevelScreen::TapCheck LevelScreen::kFirstMatchChecks[] = {
     &LevelScreen::TapNextArrow, &LevelScreen::TapPrevArrow, &LevelScreen::TapMoreGames,
     &LevelScreen::TapBack,      &LevelScreen::TapLanguage,  &LevelScreen::TapSpin,
+    &LevelScreen::TapAchievements, &LevelScreen::TapPanelClose,
 };
 
 bool LevelScreen::onTouchBegan(const engine::Touch& touch) {
   for (TapCheck check : kFirstMatchChecks)
     if ((this->*check)(touch.location)) break;
   TapLevels(touch.location);
+  TapClaimPopupButton(touch.location);
   TapFreeSpin(touch.location);
+  TapTabs(touch.location);
   return true;
 }
 

@@ -15,18 +15,23 @@
 #include <cstdint>
 
 #include "engine/core/Scene.h"
+#include "game/shell/LanguageText.h"
 #include "game/shell/ScreenShape.h"
 
 namespace engine {
 class Label;
+class ProgressBar;
+class ScrollView;
 class Sprite;
+class WidgetButton;
+enum class TouchPhase;
 }  // namespace engine
 
 namespace game {
 
 class PopupManager;
 
-class LevelScreen final : public ScreenLayer {
+class LevelScreen final : public ScreenLayer, public LanguageLookups {
  public:
   static constexpr int kPages = 5;
   static constexpr int kLevelsPerPage = 10;
@@ -48,8 +53,12 @@ class LevelScreen final : public ScreenLayer {
   void GrocInc(float dt);
   void Timer(float dt);
   void spineActive();
-  // Shows the achievements marker when some tier can be claimed.
+  // The achievements panel (AchievementsPanel.cpp): every row's progress,
+  // and the Claim buttons of the tiers that can be claimed.
   void setAchmt();
+  // A Claim button's touch callback: the row's tier is claimed on release.
+  void event(engine::WidgetButton* sender, engine::TouchPhase phase);
+  void Show_ClaimPopup(int achievement);
 
   // The page a level lies on (1..5) and its slot on the page (1..10).
   static int PageOf(int level) { return (level - 1) / kLevelsPerPage + 1; }
@@ -80,10 +89,37 @@ class LevelScreen final : public ScreenLayer {
   // own covers the map).
   engine::Sprite* AchmtBtn = nullptr;
   engine::Sprite* AchmtMarker = nullptr;
-  // The backdrop under the free-spin popup, parked while none shows.
-  engine::Sprite* ClaimBackdrop = nullptr;
   PopupManager* Popups = nullptr;
+
+  // One row of the achievements panel, achievement 1..35.
+  struct AchievementRow {
+    engine::Sprite* panel = nullptr;
+    engine::Sprite* star = nullptr;
+    engine::Sprite* diamond = nullptr;
+    engine::Sprite* cup = nullptr;
+    engine::WidgetButton* claim = nullptr;
+    engine::Sprite* frame = nullptr;
+    engine::ProgressBar* bar = nullptr;
+    engine::Label* title = nullptr;
+    engine::Label* description = nullptr;
+    engine::Label* progress = nullptr;
+  };
+  std::array<AchievementRow, 36> AchmtRow{};
+  engine::Sprite* AchmtBackdrop = nullptr;
+  engine::Sprite* AchmtPopup = nullptr;
+  engine::Sprite* AchmtClose = nullptr;  // 255 takes taps; 254 closing, 250 under the claim popup
+  std::array<engine::Sprite*, 4> AchmtTab{};       // 1..3
+  std::array<engine::ScrollView*, 4> AchmtView{};  // 1..3
   int SelectedTab = 1;
+  // The claim popup; its backdrop also lies under the free-spin popup.
+  engine::Sprite* ClaimBackdrop = nullptr;
+  engine::Sprite* ClaimPopup = nullptr;
+  engine::Label* ClaimTitle = nullptr;
+  engine::Label* ClaimText = nullptr;
+  engine::Sprite* ClaimStar = nullptr;
+  engine::Sprite* ClaimTrophy = nullptr;
+  engine::Sprite* ClaimDiamond = nullptr;
+  engine::Sprite* ClaimBtn = nullptr;
 
  protected:
   bool onTouchBegan(const engine::Touch& touch) override;
@@ -121,6 +157,19 @@ class LevelScreen final : public ScreenLayer {
   // The map is left at most once: later leave requests do nothing.
   bool BeginLeaving();
   void LeaveForPrisonChooser();
+
+  // The achievements panel (AchievementsPanel.cpp).
+  void BuildAchievementsPanel();
+  void BuildAchievementRow(int achievement);
+  void BuildClaimPopup();
+  void ShowTierArt(int achievement);
+  void ShowTab(int tab);
+  void Claim(int achievement);
+  bool TapAchievements(engine::Vec2 designPoint);
+  bool TapPanelClose(engine::Vec2 designPoint);
+  void TapClaimPopupButton(engine::Vec2 designPoint);
+  void TapTabs(engine::Vec2 designPoint);
+  bool OverlayClosed() const;
 
   // Timers and the free-spin popup (LevelMapTimers.cpp).
   void SetSpinStartState();
