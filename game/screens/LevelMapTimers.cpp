@@ -62,56 +62,19 @@ bool IsMilestone(int completed) {
 // --- grocery refill ---
 
 // The minutes since the saved stamp become grocery (up to the cap, never
-// lowering a balance above it), and the countdown starts with the rest of
-// the current minute.
+// lowering a balance above it), paid through the overlay with its particle
+// and sound when they all fit; the countdown starts with the rest of the
+// current minute.
 void LevelScreen::TakeUpGroceryRefill() {
-  engine::KeyValueStore& store = SaveStore();
-  TOTAL_GROCERY = store.getInt(keys::kGrocery);
-  IFGROCINCVAL = store.getBool(keys::kGroceryRefillOn);
-  if (!IFGROCINCVAL) return;
-
-  INTGROCHOUR = store.getInt(keys::kGroceryStampHour);
-  INTGROCSEC = store.getInt(keys::kGroceryStampSecond);
-  INTGROCMIN = store.getInt(keys::kGroceryStampMinute);
-  INTGROCDAY = store.getInt(keys::kGroceryStampDay);
-  const LocalTime now = LocalNow();
-
-  std::int64_t next = kSecondsPerMinute;
-  if (now.dayOfMonth == INTGROCDAY) {
-    const std::int64_t elapsed = ElapsedSeconds(INTGROCHOUR, INTGROCMIN, INTGROCSEC, now);
-    const std::int64_t minutes = elapsed / kSecondsPerMinute;
-    const std::int64_t units = elapsed < -59 ? 0 : minutes;
-    if (kGroceryCap - TOTAL_GROCERY >= units) {
-      if (units >= 1) Popups->GROCERY_INCREMENT(static_cast<int>(units));
-    } else if (units >= 1) {
-      const int refilled = GroceryAfterRefill(TOTAL_GROCERY, units);
-      Popups->GroceryLabel->setString(std::to_string(refilled));
-      SaveGrocery(refilled);
+  ResumeGroceryRefill(SaveStore(), LocalNow(), [this](std::int64_t units, bool sameDay) {
+    if (sameDay && kGroceryCap - TOTAL_GROCERY >= units) {
+      Popups->GROCERY_INCREMENT(static_cast<int>(units));
+      return;
     }
-    next = kSecondsPerMinute - (elapsed - kSecondsPerMinute * minutes);
-  } else {
-    const int refilled = GroceryAfterRefill(TOTAL_GROCERY, kGroceryCap);
+    const int refilled = GroceryAfterRefill(TOTAL_GROCERY, units);
     Popups->GroceryLabel->setString(std::to_string(refilled));
     SaveGrocery(refilled);
-  }
-
-  store.setBool(keys::kGroceryRefillOn, false);
-  store.flush();
-  TOTAL_GROCERY = store.getInt(keys::kGrocery);
-  IFGROCINCVAL = store.getBool(keys::kGroceryRefillOn);
-  if (TOTAL_GROCERY >= kGroceryCap) return;
-
-  GROCINCSEC = static_cast<int>(next);
-  GROCINCMIN = kGroceryCap - 1 - TOTAL_GROCERY;
-  GroceryCountdownKnown = true;
-  IFGROCINCVAL = true;
-  store.setBool(keys::kGroceryRefillOn, true);
-  // Only the keys: the globals keep the stamp that was loaded.
-  store.setInt(keys::kGroceryStampMinute, now.minute);
-  store.setInt(keys::kGroceryStampHour, now.hour);
-  store.setInt(keys::kGroceryStampSecond, now.second);
-  store.setInt(keys::kGroceryStampDay, now.dayOfMonth);
-  store.flush();
+  });
 }
 
 // A shown minute lasts 61 ticks: at a roll-over the seconds go to 60, not
