@@ -93,6 +93,10 @@ engine::FiniteActionPtr DropIn(engine::Node* node, bool bounce) {
 // --- build ---
 
 void LevelScreen::BuildAchievementsPanel() {
+  // Every map starts with its panel closed; a map left by the Back key
+  // while the panel was open must not leave the top bars of the next
+  // screens ignoring their taps.
+  ISACHIVEPOPUP = false;
   AchmtBackdrop = NamedSprite(this, "AchmtBackdrop", popup::kBackdrop, popup::kScreenCentre, kPanelDepth);
   AchmtBackdrop->setOpacity(0);
   AchmtPopup = NamedSprite(this, "AchmtPopup", "25_6_VKT_AchmtPopup.png", popup::kScreenCentre, kPanelDepth);

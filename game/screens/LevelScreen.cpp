@@ -240,10 +240,6 @@ bool LevelScreen::onTouchBegan(const engine::Touch& touch) {
   return true;
 }
 
-// The frame has recorded the point; nothing else follows a moving finger.
-void LevelScreen::onTouchMoved(const engine::Touch& /*touch*/) {}
-void LevelScreen::onTouchEnded(const engine::Touch& /*touch*/) {}
-
 bool LevelScreen::TapNextArrow(engine::Vec2 designPoint) {
   if (!TouchHits(NextArrow, designPoint) || NextArrow->opacity() != kArrowActive || SlideLock || CurPage == kPages ||
       !GateOpen())

@@ -123,8 +123,6 @@ class LevelScreen final : public ScreenLayer, public LanguageLookups {
 
  protected:
   bool onTouchBegan(const engine::Touch& touch) override;
-  void onTouchMoved(const engine::Touch& touch) override;
-  void onTouchEnded(const engine::Touch& touch) override;
   void onBackKey() override;
   void update(float dt) override;
 

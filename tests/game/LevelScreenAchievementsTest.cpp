@@ -204,6 +204,10 @@ TEST_F(Achievements, WhileThePanelIsOpenTheMapsButtonsRest) {
   Back();  // the Back key leaves all the same
   seconds(1.1f);
   EXPECT_EQ(RunningScreen(), "PrisonSelection");
+
+  OpenMap();  // the next map starts with the panel closed
+  EXPECT_FALSE(ISACHIVEPOPUP);
+  EXPECT_EQ(OpacityOf("AchmtBtn"), 255);
 }
 
 TEST_F(Achievements, TheClaimPopupHoldsTheListsAndTheCloseButtonUntilItGoes) {
