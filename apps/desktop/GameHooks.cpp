@@ -25,7 +25,7 @@ DesktopHooks makeGameHooks(DesktopContext& context) {
     game::BrixelBridge::SetBackend(std::make_unique<game::DesktopBridge>(settings, std::cout));
     game::PackSettings() = context.options.pack;
     sim::registerHostScreens();
-    sim::registerKitchenScreens(context.options.play);
+    sim::registerKitchenScreens(context.options.play, context.options.scene);
     if (!game::StartGame(engine, {.firstScene = context.options.scene})) {
       std::fprintf(stderr, "quillbarrow: no screen named %s\n", context.options.scene.c_str());
       engine.director().end();

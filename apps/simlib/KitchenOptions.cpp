@@ -59,7 +59,8 @@ const char* kitchenUsage() {
          "prison's art from DIR instead of the downloaded pack's folder.\n";
 }
 
-void registerKitchenScreens(const kitchen::DirectPlay& play) {
+void registerKitchenScreens(const kitchen::DirectPlay& play, const std::string& firstScene) {
+  if (firstScene != "PlayArea" && firstScene != "CP_PlayArea") return;
   kitchen::RegisterKitchenScreens(game::ScreenRegistry::Shared(), play);
 }
 

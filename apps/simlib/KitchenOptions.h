@@ -20,7 +20,9 @@ OptionTaken parseKitchenOption(int argc, const char* const* argv, int& i, kitche
 // The usage lines of these options.
 const char* kitchenUsage();
 
-// Registers the kitchen screens for this play (before --scene is checked).
-void registerKitchenScreens(const kitchen::DirectPlay& play);
+// Registers the kitchen screens for this play (before --scene is checked),
+// only when the host opens the kitchen itself: reached through the level
+// map, the kitchen plays the setup its popups fixed.
+void registerKitchenScreens(const kitchen::DirectPlay& play, const std::string& firstScene);
 
 }  // namespace sim

@@ -10,7 +10,6 @@
 #include "simlib/Host.h"
 #include "simlib/KitchenBot.h"
 #include "simlib/KitchenOptions.h"
-#include "simlib/LevelPopupScene.h"
 #include "simlib/ServiceCommands.h"
 
 namespace sim {
@@ -22,7 +21,7 @@ void usage(std::ostream& out) {
          "Launches the game (or opens the screen NAME; --demo is --scene Demo) and runs the script\n"
          "from FILE, or from standard input without --script. --bot (without --script) launches and\n"
          "lets the test player play the kitchen level until its level-done popup shows.\n"
-      << kitchenUsage() << levelPopupUsage() << packUsage();
+      << kitchenUsage() << packUsage();
 }
 }  // namespace
 
@@ -69,8 +68,7 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
   }
 
   if (demo) options.scene = "Demo";
-  registerKitchenScreens(play);
-  registerLevelPopupScreen(play.level);
+  registerKitchenScreens(play, demo ? std::string("Demo") : options.scene);
   if (!options.scene.empty() && !isOpenableScene(options.scene)) {
     out << "quillbarrow-sim: no screen named " << options.scene << "; there are:";
     for (const auto& name : openableScenes()) out << " " << name;

@@ -144,6 +144,11 @@ class PopupManager : public ScreenLayer, public LanguageLookups {
   engine::Layer* ResultLayer = nullptr;
   engine::Layer* BoosterLayer = nullptr;
 
+  // --- the language popup (on LanguageLayer; flags indexed by language 1..8) ---
+  engine::Sprite* LanguageBackdrop = nullptr;
+  engine::Sprite* LanguageClose = nullptr;
+  std::array<engine::Sprite*, 9> LanguageFlag{};
+
   // --- the top bar (all null until SET_TOPBAR) ---
   engine::Layer* TopBarLayer = nullptr;
   engine::Sprite* CoinIcon = nullptr;

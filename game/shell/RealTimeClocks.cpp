@@ -60,6 +60,13 @@ void StoreGroceryStamp(engine::KeyValueStore& store, const LocalTime& now) {
 }
 
 void ResumeGroceryRefill(engine::KeyValueStore& store, const LocalTime& now) {
+  ResumeGroceryRefill(store, now, [&store](std::int64_t units, bool /*sameDay*/) {
+    TOTAL_GROCERY = GroceryAfterRefill(TOTAL_GROCERY, units);
+    SaveGrocery(store);
+  });
+}
+
+void ResumeGroceryRefill(engine::KeyValueStore& store, const LocalTime& now, const GroceryCredit& credit) {
   TOTAL_GROCERY = store.getInt(keys::kGrocery);
   IFGROCINCVAL = store.getBool(keys::kGroceryRefillOn);
   if (!IFGROCINCVAL) return;
@@ -74,14 +81,10 @@ void ResumeGroceryRefill(engine::KeyValueStore& store, const LocalTime& now) {
     const std::int64_t elapsed = ElapsedSeconds(INTGROCHOUR, INTGROCMIN, INTGROCSEC, now);
     const std::int64_t units = elapsed >= 0 ? elapsed / kSecondsPerMinute : 0;
     const std::int64_t remainder = elapsed % kSecondsPerMinute;  // the sign of elapsed
-    if (units >= 1) {
-      TOTAL_GROCERY = GroceryAfterRefill(TOTAL_GROCERY, units);
-      SaveGrocery(store);
-    }
+    if (units >= 1) credit(units, true);
     next = kSecondsPerMinute - remainder;
   } else {
-    TOTAL_GROCERY = GroceryAfterRefill(TOTAL_GROCERY, kGroceryCap);
-    SaveGrocery(store);
+    credit(kGroceryCap, false);
   }
 
   store.setBool(keys::kGroceryRefillOn, false);

@@ -6,6 +6,7 @@
 // restarting) the frame loop and pausing (or resuming) the audio; the level
 // map reuses the grocery steps.
 #include <cstdint>
+#include <functional>
 
 #include "engine/services/KeyValueStore.h"
 #include "game/shell/EngineHooks.h"
@@ -33,6 +34,12 @@ void StoreGroceryStamp(engine::KeyValueStore& store, const LocalTime& now);
 // Resume: the whole minutes since the stamp become grocery, and the refill
 // restarts from now with the rest of the current minute still to run.
 void ResumeGroceryRefill(engine::KeyValueStore& store, const LocalTime& now);
+// The same with the units credited by `credit` (the level map pays them
+// through its overlay): called with the units earned on the stamp's day
+// (only when there is one), or with the cap and sameDay false for a stamp
+// of another day. It must save the new balance.
+using GroceryCredit = std::function<void(std::int64_t units, bool sameDay)>;
+void ResumeGroceryRefill(engine::KeyValueStore& store, const LocalTime& now, const GroceryCredit& credit);
 
 // Resume: the wheel rests on while the same date shows less than 900 s since
 // it started; wsm and wss then hold what is left.

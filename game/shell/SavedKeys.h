@@ -29,6 +29,9 @@ inline constexpr std::string_view kInitHour = "INITHOUR";
 inline constexpr std::string_view kInitMinute = "INITMINUTE";
 inline constexpr std::string_view kInitSecond = "INITSECOND";
 inline constexpr std::string_view kIsFreeSpin = "ISFREESPIN";
+// The prison and milestone a waiting free spin was granted for.
+inline constexpr std::string_view kFreeSpinPrison = "FREESPINPRISON";
+inline constexpr std::string_view kFreeSpinMilestone = "FREESPINMILESTONE";
 
 // Countdown exit stamp, written beside the wheel's rest; nothing reads it
 inline constexpr std::string_view kTimerCount = "TIMER_COUNT";

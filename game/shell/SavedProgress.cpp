@@ -190,4 +190,20 @@ void LoadSavedProgress(engine::KeyValueStore& store, const LocalTime& now) {
   for (int tool = 1; tool <= kSecondPrisonToolCount; ++tool) ReadSecondPrisonToolUnlocked(store, tool);
 }
 
+void ReadAchievementProgress(const engine::KeyValueStore& store) {
+  ReadAchievementStars(store, 1, kAchievementCount);
+  ReadFoodServedAndBoostsUsed(store);
+  ReadSecondPrisonFoodServed(store);
+  ReadCounters(store);
+  TOTALSMUSED = store.getInt(keys::kTotalSmUsed);
+}
+
+void ReadPrisonLevels(const engine::KeyValueStore& store, int prison) {
+  if (prison == 1) {
+    ReadFirstPrisonLevels(store);
+    return;
+  }
+  for (int level = 1; level <= kLevelCount; ++level) ReadOtherPrisonLevel(store, prison, level);
+}
+
 }  // namespace game

@@ -26,4 +26,9 @@ void FirstRunDefaults(engine::KeyValueStore& store, const LocalTime& now);
 // Includes the launch form of the day count.
 void LoadSavedProgress(engine::KeyValueStore& store, const LocalTime& now);
 
+// The level map's reloads: every achievement's stage and counter, and the
+// unlock flags and stars of one prison's levels.
+void ReadAchievementProgress(const engine::KeyValueStore& store);
+void ReadPrisonLevels(const engine::KeyValueStore& store, int prison);
+
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/kitchen/scene/PlayArea.h"
 #include "game/kitchen2/CP_PlayArea.h"
+#include "game/screens/LevelScreen.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/PrisonSelection.h"
@@ -20,6 +21,7 @@ void RegisterGameScreens(ScreenRegistry& registry) {
       {"LoadingScreen", &LoadingScreen::createScene},
       {"MainScreen", &MainScreen::createScene},
       {"PrisonSelection", &PrisonSelection::createScene},
+      {"LevelScreen", &LevelScreen::createScene},
       {"PlayArea", &kitchen::PlayArea::createScene},
       {"CP_PlayArea", &kitchen::CP_PlayArea::createScene},
       {"WheelSpine", &WheelSpine::createScene},

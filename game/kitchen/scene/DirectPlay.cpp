@@ -1,5 +1,8 @@
 #include "game/kitchen/scene/DirectPlay.h"
 
+#include <memory>
+#include <utility>
+
 #include "game/kitchen/NamePattern.h"
 #include "game/kitchen/scene/PlayArea.h"
 #include "game/kitchen2/CP_PlayArea.h"
@@ -62,14 +65,19 @@ void FillLevelSetup(const DirectPlay& play, int prison) {
 }
 
 void RegisterKitchenScreens(game::ScreenRegistry& registry, DirectPlay play) {
-  registry.Register("PlayArea", [play] {
-    FillLevelSetup(play);
+  // Only the first kitchen opened plays this setup; a kitchen reached later
+  // through the level map plays what its popups fixed.
+  auto played = std::make_shared<bool>(false);
+  registry.Register("PlayArea", [play, played] {
+    if (!std::exchange(*played, true)) FillLevelSetup(play);
     return PlayArea::createScene();
   });
-  registry.Register("CP_PlayArea", [play] {
-    FillLevelSetup(play, 2);
-    if (!play.packFolder.empty()) {
-      game::RESPATH_P2 = play.packFolder.back() == '/' ? play.packFolder : play.packFolder + "/";
+  registry.Register("CP_PlayArea", [play, played] {
+    if (!std::exchange(*played, true)) {
+      FillLevelSetup(play, 2);
+      if (!play.packFolder.empty()) {
+        game::RESPATH_P2 = play.packFolder.back() == '/' ? play.packFolder : play.packFolder + "/";
+      }
     }
     return CP_PlayArea::createScene();
   });

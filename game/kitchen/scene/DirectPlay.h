@@ -22,8 +22,9 @@ struct DirectPlay {
 // them, TARGETVALUE of the level's kinds, RECIPETYPE3 and LPTIME.
 void FillLevelSetup(const DirectPlay& play, int prison = 1);
 
-// "PlayArea" and "CP_PlayArea" in the registry: each opening fills the
-// level setup for the play in its prison, then builds the kitchen.
+// "PlayArea" and "CP_PlayArea" in the registry: the first kitchen opened
+// fills the level setup for the play in its prison; every opening builds
+// the kitchen.
 void RegisterKitchenScreens(game::ScreenRegistry& registry, DirectPlay play = {});
 
 }  // namespace kitchen
