@@ -188,7 +188,14 @@ void WheelSpine::AskForSpin(engine::Vec2 point) {
   spinAsked_ = true;
   if (button == FreeSpinButton) {
     engine::KeyValueStore& store = SaveStore();
-    store.setInt(keys::PrisonFreeSpinUse(ClampPrison(Prison_No), TOTALLEVELCOMP), 1);
+    // The use goes under the prison and milestone the spin was granted for
+    // (a save from before the grant kept them: the current ones).
+    const int grantPrison = store.getInt(keys::kFreeSpinPrison);
+    const int grantMilestone = store.getInt(keys::kFreeSpinMilestone);
+    const bool recorded = grantPrison != 0 && grantMilestone != 0;
+    store.setInt(keys::PrisonFreeSpinUse(ClampPrison(recorded ? grantPrison : Prison_No),
+                                         recorded ? grantMilestone : TOTALLEVELCOMP),
+                 1);
     store.setInt(keys::kIsFreeSpin, 0);
     store.flush();
   }

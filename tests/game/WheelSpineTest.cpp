@@ -225,12 +225,24 @@ TEST_F(WheelSpineTest, AFreeSpinIsSavedUnderItsPrisonAndMilestone) {
     int prison;
     int milestone;
     const char* useKey;
+    int grantPrison = 0;  // the grant's own record; 0 for a save made before it was kept
+    int grantMilestone = 0;
   };
-  for (const Case& c : {Case{2, 21, "ALLISFREESPINUSE221"}, Case{1, 11, "ISFREESPINUSE11"}}) {
+  const Case cases[] = {
+      {2, 21, "ALLISFREESPINUSE221"},
+      {1, 11, "ISFREESPINUSE11"},
+      // Granted at 11 in prison 1, used after a level more in prison 2.
+      {2, 12, "ISFREESPINUSE11", 1, 11},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.useKey);
     Relaunch();
     Save("ISFREESPIN", 1);
     Save("TOTALSPINUSED", 3);
+    if (c.grantPrison) {
+      Save("FREESPINPRISON", c.grantPrison);
+      Save("FREESPINMILESTONE", c.grantMilestone);
+    }
     Prison_No = c.prison;
     TOTALLEVELCOMP = c.milestone;
     WheelSpine* wheel = OpenReady();
