@@ -57,6 +57,23 @@ TEST_F(KitchenDirectPlay, TheRegisteredScreenBuildsTheKitchenForThePlay) {
   EXPECT_EQ(engine().store().getInt(game::keys::BoostUsed(4)), 1);
 }
 
+// Left and reached again through the level map, the kitchen plays what the
+// map's popups set up, not the host's level.
+TEST_F(KitchenDirectPlay, OnlyTheFirstKitchenOpenedPlaysTheHostsSetup) {
+  game::ScreenRegistry registry;
+  RegisterKitchenScreens(registry, {.level = 12});
+  director().runWithScene(registry.Create("PlayArea"));
+  ASSERT_EQ(game::LEVEL_NO, 12);
+
+  game::LEVEL_NO = 3;  // as the target popup of level 3 leaves it
+  game::LPTIME = 45;
+  director().replaceScene(registry.Create("PlayArea"));
+  EXPECT_EQ(game::LEVEL_NO, 3);
+  EXPECT_EQ(game::LPTIME, 45);
+  director().replaceScene(registry.Create("CP_PlayArea"));
+  EXPECT_EQ(game::LEVEL_NO, 3);
+}
+
 TEST_F(KitchenDirectPlay, TheGameLaunchesIntoTheKitchen) {
   RegisterKitchenScreens(game::ScreenRegistry::Shared(), {.level = 3});
   ASSERT_TRUE(game::StartGame(engine(), {.firstScene = "PlayArea"}));
