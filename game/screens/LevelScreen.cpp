@@ -334,7 +334,11 @@ void LevelScreen::SlidePage(int step) {
 }
 
 // Whatever is open on the map.
-void LevelScreen::onBackKey() { LeaveForPrisonChooser(); }
+// After Play the overlay is already taking the player to the kitchen.
+void LevelScreen::onBackKey() {
+  if (Popups && Popups->LevelStarting()) return;
+  LeaveForPrisonChooser();
+}
 
 bool LevelScreen::BeginLeaving() {
   if (leaving_) return false;

@@ -318,6 +318,7 @@ void PopupManager::PayAndPlay() {
 }
 
 void PopupManager::OpenTargetsAfter(engine::Node& pressed) {
+  levelStarting_ = true;
   pressed.runAction(engine::sequence(PressPulse(), engine::delayTime(kBeforeTargets), engine::callFunc([this] {
     Park(*LevelLayer);
     TargetLayer->setPosition(0, 0);

@@ -105,6 +105,9 @@ class PopupManager : public ScreenLayer, public LanguageLookups {
   // A video asked for through this overlay has not closed yet; the video
   // buttons ignore taps meanwhile.
   bool VideoShowing() const { return videoShowing_; }
+  // Play (paid or by video) has begun the road to the kitchen; the screen
+  // below must not leave another way and lose the paid level.
+  bool LevelStarting() const { return levelStarting_; }
 
   // --- the popups ---
   // The kitchens call this once, at the level's end; any later call does
@@ -287,6 +290,7 @@ class PopupManager : public ScreenLayer, public LanguageLookups {
 
   bool levelDoneShown_ = false;
   bool targetsShown_ = false;
+  bool levelStarting_ = false;
   bool videoShowing_ = false;
   unsigned closesBeforeVideo_ = 0;  // RewardsClosed() when the video was asked for
 };
