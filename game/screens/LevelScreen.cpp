@@ -348,6 +348,11 @@ bool LevelScreen::BeginLeaving() {
 
 void LevelScreen::LeaveForPrisonChooser() {
   if (!BeginLeaving()) return;
+  // The Back key leaves with the panel or the free-spin popup open; they go
+  // with the map, so the next screen's top bar must take taps again (the
+  // free spin itself stays saved for the next map).
+  ISACHIVEPOPUP = false;
+  freespinactive = false;
   TakeLeaveStamp();
   engine::Engine::get().director().replaceScene(ScreenRegistry::Shared().CreateOrStandIn("PrisonSelection"),
                                                 kLeaveFadeSeconds);

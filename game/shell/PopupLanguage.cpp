@@ -43,6 +43,12 @@ engine::FiniteActionPtr Vanish(float delay) {
   return engine::sequence(engine::delayTime(delay), engine::easeBackIn(engine::scaleTo(kVanishSeconds, 0)));
 }
 
+// The scene a node is shown in (the top of its parent chain).
+const engine::Node* RootOf(const engine::Node* node) {
+  while (node->parent()) node = node->parent();
+  return node;
+}
+
 }  // namespace
 
 void PopupManager::BuildLanguagePopup() {
@@ -90,8 +96,11 @@ void PopupManager::TouchLanguageFlags(engine::Vec2 designPoint) {
     for (int j = 1; j <= kLanguageCount; ++j)
       LanguageFlag[static_cast<std::size_t>(j)]->runAction(
           Vanish(kChoiceSettles + kVanishStagger * static_cast<float>(j)));
-    LanguageClose->runAction(engine::sequence(Vanish(kChoiceSettles + kCloseVanishes), engine::callFunc([] {
-                                                engine::Engine::get().director().replaceScene(
+    LanguageClose->runAction(engine::sequence(Vanish(kChoiceSettles + kCloseVanishes), engine::callFunc([this] {
+                                                // A map already left (the Back key) stays left.
+                                                engine::Director& director = engine::Engine::get().director();
+                                                if (director.runningScene() != RootOf(this)) return;
+                                                director.replaceScene(
                                                     ScreenRegistry::Shared().CreateOrStandIn("LevelScreen"));
                                               })));
   }

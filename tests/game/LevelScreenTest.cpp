@@ -281,6 +281,34 @@ TEST_F(LevelScreenTest, TheBackKeyLeavesWithoutASoundWhateverIsOpen) {
   EXPECT_EQ(RunningScreen(), "PrisonSelection");
 }
 
+// What covered the map goes with it: the top bar of the next screen must
+// not keep ignoring its taps for a panel or popup that no longer exists.
+enum class Cover { AchievementsPanel, FreeSpinPopup };
+
+class BackKeyWithACover : public LevelScreenTest, public ::testing::WithParamInterface<Cover> {};
+
+TEST_P(BackKeyWithACover, LeavesNoCoverFlagForTheNextScreen) {
+  if (GetParam() == Cover::FreeSpinPopup) Unlock(11);
+  OpenMap();
+  if (GetParam() == Cover::AchievementsPanel) TapNode("AchmtBtn");
+  seconds(1.6f);
+  ASSERT_TRUE(ISACHIVEPOPUP || freespinactive);
+  Back();
+  seconds(1.1f);
+  EXPECT_EQ(RunningScreen(), "PrisonSelection");
+  EXPECT_FALSE(ISACHIVEPOPUP);
+  EXPECT_FALSE(freespinactive);
+  // The grant itself waits for the next map.
+  EXPECT_EQ(Saved("ISFREESPIN"), GetParam() == Cover::FreeSpinPopup ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, BackKeyWithACover,
+                         ::testing::Values(Cover::AchievementsPanel, Cover::FreeSpinPopup),
+                         [](const auto& info) {
+                           return std::string(info.param == Cover::FreeSpinPopup ? "FreeSpinPopup"
+                                                                                 : "AchievementsPanel");
+                         });
+
 TEST_F(LevelScreenTest, MoreGamesSendsItsEvent) {
   OpenMap();
   TapNode("MoreGamesBtn");

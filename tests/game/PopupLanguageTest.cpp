@@ -98,6 +98,18 @@ TEST_F(LanguagePopup, TheLanguageInUseStillRebuildsTheMap) {
   EXPECT_EQ(LanNo, 1);
 }
 
+// The map already on its way out must not come back as a new map.
+TEST_F(LanguagePopup, TheBackKeyDuringAChoiceStillLeavesForThePrisonChooser) {
+  OpenPopup();
+  seconds(2.5f);
+  TapNode(Flag(3));
+  seconds(0.5f);
+  Back();
+  seconds(2.5f);
+  EXPECT_EQ(RunningScreen(), "PrisonSelection");
+  EXPECT_EQ(Saved("Language"), 3);
+}
+
 TEST_F(LanguagePopup, ClosingWithoutAChoiceChangesNothingAndFreesTheMap) {
   Save("Language", 2);
   PopupManager* overlay = OpenPopup();
