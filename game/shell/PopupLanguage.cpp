@@ -117,6 +117,7 @@ void PopupManager::TouchLanguageClose(engine::Vec2 designPoint) {
         engine::sequence(Vanish(kVanishStagger * static_cast<float>(j)),
                          engine::callFunc([] { PlayPopupSound(kExitSound); })));
   LanguageClose->runAction(engine::sequence(Vanish(kCloseVanishes), engine::callFunc([this] {
+                                              PlayPopupSound(kExitSound);
                                               Park(*LanguageLayer);
                                               LanguageOpen = false;
                                             })));

@@ -123,6 +123,7 @@ TEST_F(LanguagePopup, ClosingWithoutAChoiceChangesNothingAndFreesTheMap) {
   EXPECT_TRUE(overlay->LanguageOpen);
   EXPECT_EQ(Played("exit_sfx.mp3") - exits, 8);
   seconds(0.2f);
+  EXPECT_EQ(Played("exit_sfx.mp3") - exits, 9);  // the close button's own
   EXPECT_FALSE(overlay->LanguageOpen);
   EXPECT_EQ(PositionOf("LanguageLayer"), ParkPosition);
   EXPECT_EQ(LanNo, 2);
