@@ -161,6 +161,40 @@ TEST_F(SecondKitchenShift, AnOrderServedOverTwoVisitsPaysBothDishesAtItsCompleti
   EXPECT_LE(tip, 7);
 }
 
+TEST_F(SecondKitchenShift, AHalfServedCustomerWhosePatienceRunsOutPaysNothingButItsDishCounts) {
+  const int level = FirstLevel(3, Forgiving);
+  ASSERT_GT(level, 0);
+  OpenSecond({.level = level, .seconds = 600});
+  int c = 0;
+  for (int tries = 0; tries < 12; ++tries) {
+    c = WaitFor();
+    ASSERT_GT(c, 0);
+    if (OpenDishes(c)[1] != 0) break;
+    const int served = shift().score().LevelServed;
+    Serve(c);
+    ASSERT_GE(FramesUntil([&] { return shift().score().LevelServed == served + 1; }), 0);
+    c = 0;
+  }
+  ASSERT_GT(c, 0) << "no order of two dishes came";
+  const DishId first = OpenDishes(c)[0];
+  const std::string counter = "ALLTOTALFOODSERVED2" + std::to_string(first);
+  const int counted = engine().store().getInt(counter);
+  const int coins = shift().score().LevelCoins;
+  const int served = shift().score().LevelServed;
+  const int recipes = shift().score().RecipeServed;
+  Serve(c, 1);
+  ASSERT_GE(FramesUntil([&] { return OpenDishes(c)[0] == 0; }), 0);
+  EXPECT_EQ(engine().store().getInt(counter), counted + 1);
+  const bool recipeCounts = shift().level().goal(TargetKind::TARGET_FOOD) >= 1 && first == game::RECIPETYPE3;
+  EXPECT_EQ(shift().score().RecipeServed, recipes + (recipeCounts ? 1 : 0));
+
+  // Left waiting for the second dish until the patience runs out.
+  ASSERT_GE(FramesUntil([&] { return N("CustNode_" + std::to_string(c))->tag() == 0; }, kFps * 60), 0);
+  EXPECT_EQ(shift().score().LevelCoins, coins);
+  EXPECT_EQ(shift().score().LevelServed, served);
+  EXPECT_EQ(shift().score().RecipeServed, recipes + (recipeCounts ? 1 : 0));
+}
+
 TEST_F(SecondKitchenShift, TheDustbinThrowsTheWorseItemAndTakesFiveCoinsOnlyWhenThereAreFive) {
   const int level = FirstLevel(3, Forgiving);
   ASSERT_GT(level, 0);
