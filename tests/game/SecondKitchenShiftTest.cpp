@@ -253,6 +253,30 @@ TEST_F(SecondKitchenShift, ANoDustbinLevelEndsLostOnceAtTheFirstThrow) {
   EXPECT_EQ(Overlays(), 1);
 }
 
+TEST_F(SecondKitchenShift, ALevelEndingMidWalkPutsTheFinaleWhereSheStopped) {
+  const int level = FirstLevel(3, Forgiving);
+  ASSERT_GT(level, 0);
+  OpenSecond({.level = level});
+  Step(F(0.2f));
+  TapNode("UnitNode_7");  // oven unit 1, at the far end of the row: 2.4 s
+  Step(F(1.0f));
+  const engine::Vec2 stopped = N("GirlSide")->position();
+  ASSERT_GT(stopped.x, 0);
+  ASSERT_LT(stopped.x, 1020);
+  cp().CheckLevelCF();
+  Step(2);
+  ASSERT_TRUE(cp().LevelEnding);
+  const engine::Vec2 finale = figure("GirlFinale")->position();
+  EXPECT_NEAR(finale.x, stopped.x, 12.0f);  // the walk ran on for the frame before the evaluation
+  EXPECT_EQ(finale.y, stopped.y);
+  EXPECT_EQ(N("GirlSide")->position(), game::ParkPosition);
+  // The walk does not go on, nor does its arrival happen.
+  Step(F(3.0f));
+  EXPECT_EQ(figure("GirlFinale")->position(), finale);
+  EXPECT_EQ(N("GirlStand")->position(), game::ParkPosition);
+  EXPECT_NE(cp().GirlPos, cp().tables().walk.WayPoint[6]);
+}
+
 TEST_F(SecondKitchenShift, TimeUpEndsTheLevelOnlyWhenItsLastCustomerHasGone) {
   const int level = FirstLevel(3, Forgiving);
   ASSERT_GT(level, 0);
