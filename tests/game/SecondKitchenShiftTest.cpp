@@ -39,6 +39,18 @@ class SecondKitchenShift : public SecondKitchenTest {
     return 0;
   }
   static bool Forgiving(const std::array<bool, 6>& on) { return !on[4] && !on[5]; }
+  // Serves single orders until a two-dish order waits; its customer, or 0.
+  int TwoDishCustomer() {
+    for (int tries = 0; tries < 12; ++tries) {
+      const int c = WaitFor();
+      if (c == 0) return 0;
+      if (OpenDishes(c)[1] != 0) return c;
+      const int served = shift().score().LevelServed;
+      Serve(c);
+      if (FramesUntil([&] { return shift().score().LevelServed == served + 1; }) < 0) return 0;
+    }
+    return 0;
+  }
 };
 
 TEST_F(SecondKitchenShift, ACustomerIsSeatedGreetsAndWaitsAsItsLevelSays) {
@@ -129,17 +141,7 @@ TEST_F(SecondKitchenShift, AnOrderServedOverTwoVisitsPaysBothDishesAtItsCompleti
   const int level = FirstLevel(3, Forgiving);
   ASSERT_GT(level, 0);
   OpenSecond({.level = level, .seconds = 600, .boosts = {1}});
-  // Serve single orders until a two-dish order waits.
-  int c = 0;
-  for (int tries = 0; tries < 12; ++tries) {
-    c = WaitFor();
-    ASSERT_GT(c, 0);
-    if (OpenDishes(c)[1] != 0) break;
-    const int served = shift().score().LevelServed;
-    Serve(c);
-    ASSERT_GE(FramesUntil([&] { return shift().score().LevelServed == served + 1; }), 0);
-    c = 0;
-  }
+  const int c = TwoDishCustomer();
   ASSERT_GT(c, 0) << "no order of two dishes came";
   const std::vector<DishId> dishes = OpenDishes(c);
   const int before = shift().score().LevelCoins;
@@ -165,16 +167,7 @@ TEST_F(SecondKitchenShift, AHalfServedCustomerWhosePatienceRunsOutPaysNothingBut
   const int level = FirstLevel(3, Forgiving);
   ASSERT_GT(level, 0);
   OpenSecond({.level = level, .seconds = 600});
-  int c = 0;
-  for (int tries = 0; tries < 12; ++tries) {
-    c = WaitFor();
-    ASSERT_GT(c, 0);
-    if (OpenDishes(c)[1] != 0) break;
-    const int served = shift().score().LevelServed;
-    Serve(c);
-    ASSERT_GE(FramesUntil([&] { return shift().score().LevelServed == served + 1; }), 0);
-    c = 0;
-  }
+  const int c = TwoDishCustomer();
   ASSERT_GT(c, 0) << "no order of two dishes came";
   const DishId first = OpenDishes(c)[0];
   const std::string counter = "ALLTOTALFOODSERVED2" + std::to_string(first);
