@@ -105,6 +105,25 @@ TEST_F(SecondKitchenShift, ACustomerIsSeatedGreetsAndWaitsAsItsLevelSays) {
   }
 }
 
+TEST_F(SecondKitchenShift, WithThePatienceBombACustomerWaitsUnhurriedForever) {
+  const int level = FirstLevel(3, Forgiving);
+  ASSERT_GT(level, 0);
+  OpenSecond({.level = level, .seconds = 300, .boosts = {1}});
+  const int c = WaitFor();
+  ASSERT_GT(c, 0);
+  const std::string n = std::to_string(c);
+  const CustomerTables& tables = cp().tables().customers;
+  const std::vector<std::string_view>& sad = c >= tables.groupBFrom ? tables.CustSadAnimsB : tables.CustSadAnimsA;
+  for (int second = 0; second < 60; ++second) {
+    Step(F(1.0f));
+    ASSERT_EQ(N("CustNode_" + n)->tag(), 1) << second;
+    const std::string anim = figure("CustNode_" + n)->currentAnimation(kKitchenTrack);
+    EXPECT_EQ(std::find(sad.begin(), sad.end(), anim), sad.end()) << anim << " at " << second;
+  }
+  EXPECT_EQ(dynamic_cast<engine::ProgressBar*>(N("PatienceBar_" + n))->percentage(), 100.0f);
+  EXPECT_NE(N("CustHitBox_" + n)->position(), game::ParkPosition);
+}
+
 TEST_F(SecondKitchenShift, AServedOrderPaysItsPricesAndATipAndTheCustomerLeaves) {
   const int level = FirstLevel(3, Forgiving);
   ASSERT_GT(level, 0);
