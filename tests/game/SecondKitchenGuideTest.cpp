@@ -111,5 +111,30 @@ TEST_F(SecondKitchenGuideButtons, PauseStillWorksButTheHelpSheetIsNotOffered) {
   EXPECT_FALSE(director().isPaused());
 }
 
+TEST_F(SecondKitchenGuideButtons, TheTutorialCustomersDepartureCallsTwoCustomersSoonAfter) {
+  engine().store().setBool(game::keys::FirstHint(2), true);
+  engine().store().setInt(game::keys::FirstHintNo(2), 10);
+  OpenSecond({.level = 1, .seconds = 90, .tutorial = true, .tutorialDish = 10});
+  const auto present = [&] {
+    int n = 0;
+    for (int c = 1; c <= 5; ++c) n += N("CustNode_" + std::to_string(c))->tag();
+    return n;
+  };
+  ASSERT_GE(FramesUntil([&] { return game::HINTTOUCHNO == toInt(TutorialStep::STEP_TAP_FOOD); }, kFps * 10), 0);
+  TapNode("FoodPanel_10");
+  ASSERT_GE(FramesUntil([&] { return game::HINTTOUCHNO == toInt(TutorialStep::STEP_TAP_CUSTOMER); }, kFps * 10), 0);
+  TapNode("CustHitBox_1");
+  ASSERT_GE(FramesUntil([&] { return !game::ISHINTACTIVE; }, kFps * 10), 0);
+  EXPECT_EQ(present(), 0);
+  // One from the tutorial's end 1 s later, one from the departure 5 s
+  // later; the repeating call would only come 9 s later.
+  Step(F(1.0f) + 1);
+  EXPECT_EQ(present(), 1);
+  Step(F(3.8f));
+  EXPECT_EQ(present(), 1);
+  Step(F(0.4f));
+  EXPECT_EQ(present(), 2);
+}
+
 }  // namespace
 }  // namespace kitchen::scenario

@@ -58,6 +58,28 @@ TEST_F(SecondKitchenHud, TheHelpSheetHoldsTheKitchenAndBackStillAsksToLeave) {
   EXPECT_TRUE(cp().ActionQueue.empty());
 }
 
+// An arrival that falls between the help button's tap and the sheet's pause
+// must not stall the queue behind it.
+TEST_F(SecondKitchenHud, AnArrivalWhileTheHelpSheetOpensDoesNotStallTheQueue) {
+  OpenSecond();
+  Step(F(0.2f));
+  TapNode("UnitNode_1");  // 0.7 s from the start point
+  TapNode("FoodPanel_3");
+  Step(F(0.7f) - 1);
+  TapNode("HintBtn");
+  Step(2);
+  ASSERT_NE(cp().getChildByName("HintPopup"), nullptr);
+  EXPECT_EQ(cp().GirlPos, cp().tables().walk.WayPoint[3]);
+  Step(F(0.5f));
+  ASSERT_TRUE(director().isPaused());
+  TapNode("CloseButton");
+  Step(F(0.5f));
+  ASSERT_FALSE(game::ISPOPOPEN);
+  ASSERT_GE(FramesUntilIdle(F(5.0f)), 0);
+  EXPECT_EQ(cp().GirlPos, cp().tables().walk.WayPoint[4]);
+  EXPECT_EQ(cp().Hands.food(1), 3);
+}
+
 TEST_F(SecondKitchenHud, TheLevelButtonAndBackOpenOneLeavePopupWhoseYesLeavesForTheMap) {
   OpenSecond();
   Step(F(0.5f));

@@ -39,6 +39,18 @@ class SecondKitchenShift : public SecondKitchenTest {
     return 0;
   }
   static bool Forgiving(const std::array<bool, 6>& on) { return !on[4] && !on[5]; }
+  // Serves single orders until a two-dish order waits; its customer, or 0.
+  int TwoDishCustomer() {
+    for (int tries = 0; tries < 12; ++tries) {
+      const int c = WaitFor();
+      if (c == 0) return 0;
+      if (OpenDishes(c)[1] != 0) return c;
+      const int served = shift().score().LevelServed;
+      Serve(c);
+      if (FramesUntil([&] { return shift().score().LevelServed == served + 1; }) < 0) return 0;
+    }
+    return 0;
+  }
 };
 
 TEST_F(SecondKitchenShift, ACustomerIsSeatedGreetsAndWaitsAsItsLevelSays) {
@@ -93,6 +105,25 @@ TEST_F(SecondKitchenShift, ACustomerIsSeatedGreetsAndWaitsAsItsLevelSays) {
   }
 }
 
+TEST_F(SecondKitchenShift, WithThePatienceBombACustomerWaitsUnhurriedForever) {
+  const int level = FirstLevel(3, Forgiving);
+  ASSERT_GT(level, 0);
+  OpenSecond({.level = level, .seconds = 300, .boosts = {1}});
+  const int c = WaitFor();
+  ASSERT_GT(c, 0);
+  const std::string n = std::to_string(c);
+  const CustomerTables& tables = cp().tables().customers;
+  const std::vector<std::string_view>& sad = c >= tables.groupBFrom ? tables.CustSadAnimsB : tables.CustSadAnimsA;
+  for (int second = 0; second < 60; ++second) {
+    Step(F(1.0f));
+    ASSERT_EQ(N("CustNode_" + n)->tag(), 1) << second;
+    const std::string anim = figure("CustNode_" + n)->currentAnimation(kKitchenTrack);
+    EXPECT_EQ(std::find(sad.begin(), sad.end(), anim), sad.end()) << anim << " at " << second;
+  }
+  EXPECT_EQ(dynamic_cast<engine::ProgressBar*>(N("PatienceBar_" + n))->percentage(), 100.0f);
+  EXPECT_NE(N("CustHitBox_" + n)->position(), game::ParkPosition);
+}
+
 TEST_F(SecondKitchenShift, AServedOrderPaysItsPricesAndATipAndTheCustomerLeaves) {
   const int level = FirstLevel(3, Forgiving);
   ASSERT_GT(level, 0);
@@ -129,17 +160,7 @@ TEST_F(SecondKitchenShift, AnOrderServedOverTwoVisitsPaysBothDishesAtItsCompleti
   const int level = FirstLevel(3, Forgiving);
   ASSERT_GT(level, 0);
   OpenSecond({.level = level, .seconds = 600, .boosts = {1}});
-  // Serve single orders until a two-dish order waits.
-  int c = 0;
-  for (int tries = 0; tries < 12; ++tries) {
-    c = WaitFor();
-    ASSERT_GT(c, 0);
-    if (OpenDishes(c)[1] != 0) break;
-    const int served = shift().score().LevelServed;
-    Serve(c);
-    ASSERT_GE(FramesUntil([&] { return shift().score().LevelServed == served + 1; }), 0);
-    c = 0;
-  }
+  const int c = TwoDishCustomer();
   ASSERT_GT(c, 0) << "no order of two dishes came";
   const std::vector<DishId> dishes = OpenDishes(c);
   const int before = shift().score().LevelCoins;
@@ -159,6 +180,31 @@ TEST_F(SecondKitchenShift, AnOrderServedOverTwoVisitsPaysBothDishesAtItsCompleti
   EXPECT_EQ(shift().score().LevelCoins - before, pay + tip);
   EXPECT_GE(tip, 3);
   EXPECT_LE(tip, 7);
+}
+
+TEST_F(SecondKitchenShift, AHalfServedCustomerWhosePatienceRunsOutPaysNothingButItsDishCounts) {
+  const int level = FirstLevel(3, Forgiving);
+  ASSERT_GT(level, 0);
+  OpenSecond({.level = level, .seconds = 600});
+  const int c = TwoDishCustomer();
+  ASSERT_GT(c, 0) << "no order of two dishes came";
+  const DishId first = OpenDishes(c)[0];
+  const std::string counter = "ALLTOTALFOODSERVED2" + std::to_string(first);
+  const int counted = engine().store().getInt(counter);
+  const int coins = shift().score().LevelCoins;
+  const int served = shift().score().LevelServed;
+  const int recipes = shift().score().RecipeServed;
+  Serve(c, 1);
+  ASSERT_GE(FramesUntil([&] { return OpenDishes(c)[0] == 0; }), 0);
+  EXPECT_EQ(engine().store().getInt(counter), counted + 1);
+  const bool recipeCounts = shift().level().goal(TargetKind::TARGET_FOOD) >= 1 && first == game::RECIPETYPE3;
+  EXPECT_EQ(shift().score().RecipeServed, recipes + (recipeCounts ? 1 : 0));
+
+  // Left waiting for the second dish until the patience runs out.
+  ASSERT_GE(FramesUntil([&] { return N("CustNode_" + std::to_string(c))->tag() == 0; }, kFps * 60), 0);
+  EXPECT_EQ(shift().score().LevelCoins, coins);
+  EXPECT_EQ(shift().score().LevelServed, served);
+  EXPECT_EQ(shift().score().RecipeServed, recipes + (recipeCounts ? 1 : 0));
 }
 
 TEST_F(SecondKitchenShift, TheDustbinThrowsTheWorseItemAndTakesFiveCoinsOnlyWhenThereAreFive) {
@@ -217,6 +263,30 @@ TEST_F(SecondKitchenShift, ANoDustbinLevelEndsLostOnceAtTheFirstThrow) {
   cp().CheckLevelCF();
   Step(F(1.0f));
   EXPECT_EQ(Overlays(), 1);
+}
+
+TEST_F(SecondKitchenShift, ALevelEndingMidWalkPutsTheFinaleWhereSheStopped) {
+  const int level = FirstLevel(3, Forgiving);
+  ASSERT_GT(level, 0);
+  OpenSecond({.level = level});
+  Step(F(0.2f));
+  TapNode("UnitNode_7");  // oven unit 1, at the far end of the row: 2.4 s
+  Step(F(1.0f));
+  const engine::Vec2 stopped = N("GirlSide")->position();
+  ASSERT_GT(stopped.x, 0);
+  ASSERT_LT(stopped.x, 1020);
+  cp().CheckLevelCF();
+  Step(2);
+  ASSERT_TRUE(cp().LevelEnding);
+  const engine::Vec2 finale = figure("GirlFinale")->position();
+  EXPECT_NEAR(finale.x, stopped.x, 12.0f);  // the walk ran on for the frame before the evaluation
+  EXPECT_EQ(finale.y, stopped.y);
+  EXPECT_EQ(N("GirlSide")->position(), game::ParkPosition);
+  // The walk does not go on, nor does its arrival happen.
+  Step(F(3.0f));
+  EXPECT_EQ(figure("GirlFinale")->position(), finale);
+  EXPECT_EQ(N("GirlStand")->position(), game::ParkPosition);
+  EXPECT_NE(cp().GirlPos, cp().tables().walk.WayPoint[6]);
 }
 
 TEST_F(SecondKitchenShift, TimeUpEndsTheLevelOnlyWhenItsLastCustomerHasGone) {
