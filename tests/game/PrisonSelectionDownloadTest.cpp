@@ -163,5 +163,38 @@ TEST_F(PrisonSelectionDownloadTest, LeavingWhileTheTransferRunsLetsItFinishWitho
   EXPECT_EQ(server.requestCount(), 1);
 }
 
+// Prison 2 bought earlier, its pack folder since deleted: the card stays
+// open, and a tap fetches the pack again (or says there is no network).
+TEST_F(PrisonSelectionDownloadTest, AnOpenPrisonTwoWithoutItsPackFetchesItAgain) {
+  struct Case {
+    bool network;
+    bool fetched;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    activity_->settings().networkAvailable = c.network;
+    SaveBool("PRISONLOCK2", true);
+    std::filesystem::remove_all(dataDir() + "VKT");
+    ServePack();
+    const int requestsBefore = server.requestCount();
+    const int toastsBefore = Toasts();
+    Open();
+    EXPECT_FALSE(Shown("Prison2Badge"));
+    EXPECT_TRUE(Shown("StarPanel2"));
+
+    TapNode("Prison2HitBox");
+    EXPECT_EQ(PopupParked(), !c.fetched) << c.network;
+    EXPECT_EQ(Toasts() - toastsBefore, c.fetched ? 0 : 1) << c.network;
+    EXPECT_EQ(chooser_->Locked(), c.fetched) << c.network;
+    seconds(0.35f);
+    if (c.fetched) {
+      ASSERT_TRUE(Until([] { return !DownloadManager::IsDownloading(); }));
+    }
+    seconds(3.5f);
+    EXPECT_EQ(server.requestCount() - requestsBefore, c.fetched ? 1 : 0) << c.network;
+    EXPECT_EQ(DownloadManager::CheckFileExist("VKT/Prison2"), c.fetched) << c.network;
+    EXPECT_EQ(RunningScreen(), "PrisonSelection") << "no ride without the pack";
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
