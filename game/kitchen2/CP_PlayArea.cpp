@@ -1,13 +1,10 @@
 #include "game/kitchen2/CP_PlayArea.h"
 
+#include "game/shell/ScreenFactory.h"
+
 namespace kitchen {
 
-engine::Scene* CP_PlayArea::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  CP_PlayArea* layer = engine::make<CP_PlayArea>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
-}
+engine::Scene* CP_PlayArea::createScene() { return game::ScreenFactory::SceneOf<CP_PlayArea>(); }
 
 CP_PlayArea::CP_PlayArea() : KitchenScene(secondKitchenTables()) { setName("CP_PlayArea"); }
 

@@ -4,6 +4,7 @@
 #include "engine/content/Label.h"
 #include "engine/core/Engine.h"
 #include "game/platform/BrixelBridge.h"
+#include "game/shell/ScreenFactory.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GeneratorClass.h"
@@ -49,13 +50,7 @@ engine::ActionPtr MoreGamesWobble(engine::Vec2 at) {
 
 }  // namespace
 
-engine::Scene* LevelScreen::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  auto* layer = engine::make<LevelScreen>();
-  layer->setName("LevelScreen");
-  if (layer->Build()) scene->addChild(layer);
-  return scene;
-}
+engine::Scene* LevelScreen::createScene() { return ScreenFactory::SceneOf<LevelScreen>("LevelScreen"); }
 
 bool LevelScreen::Build() {
   if (!BuildScreenFrame("LevelScreen")) return false;

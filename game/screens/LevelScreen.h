@@ -129,6 +129,7 @@ class LevelScreen final : public ScreenLayer, public LanguageLookups {
  private:
   using TapCheck = bool (LevelScreen::*)(engine::Vec2 designPoint);
 
+  friend struct ScreenFactory;
   bool Build();
   void LoadProgress();
   void CountUnlockedLevels();

@@ -6,7 +6,7 @@
 #include "engine/content/ProgressBar.h"
 #include "engine/content/SkeletonNode.h"
 #include "engine/core/Engine.h"
-#include "game/screens/ScreenFactory.h"
+#include "game/shell/ScreenFactory.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GeneratorClass.h"
@@ -67,7 +67,7 @@ engine::Sprite* Named(engine::Sprite* sprite, const char* name) {
 
 }  // namespace
 
-engine::Scene* LoadingScreen::createScene() { return ScreenFactory::SceneOf<LoadingScreen>(); }
+engine::Scene* LoadingScreen::createScene() { return ScreenFactory::SceneOf<LoadingScreen>("LoadingScreen"); }
 
 LoadingScreen* LoadingScreen::create() { return ScreenFactory::Create<LoadingScreen>("LoadingScreen"); }
 

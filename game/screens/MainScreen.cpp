@@ -5,7 +5,7 @@
 #include "engine/content/SkeletonNode.h"
 #include "engine/core/Action.h"
 #include "engine/core/Engine.h"
-#include "game/screens/ScreenFactory.h"
+#include "game/shell/ScreenFactory.h"
 #include "game/platform/BrixelBridge.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GeneratorClass.h"
@@ -56,7 +56,7 @@ engine::FiniteActionPtr TiltAndHop(float degrees) {
 
 }  // namespace
 
-engine::Scene* MainScreen::createScene() { return ScreenFactory::SceneOf<MainScreen>(); }
+engine::Scene* MainScreen::createScene() { return ScreenFactory::SceneOf<MainScreen>("MainScreen"); }
 
 MainScreen* MainScreen::create() { return ScreenFactory::Create<MainScreen>("MainScreen"); }
 

@@ -20,20 +20,6 @@ class ButtonLockScreen : public ScreenLayer {
   TouchLock Lock{};
 
  protected:
-  // A screen of the class named `name`, built, or nullptr when its build
-  // fails (the release pool then frees it); and a new scene holding one.
-  template <class Screen>
-  static Screen* CreateBuilt(std::string_view name) {
-    auto* screen = engine::make<Screen>();
-    screen->setName(name);
-    return static_cast<ButtonLockScreen*>(screen)->Build() ? screen : nullptr;
-  }
-  template <class Screen>
-  static engine::Scene* SceneHolding(std::string_view name) {
-    engine::Scene* scene = engine::Scene::create();
-    if (Screen* screen = CreateBuilt<Screen>(name)) scene->addChild(screen);
-    return scene;
-  }
   virtual bool Build() = 0;
 
   // The class's frame (a swallowing screen frame for a class with none),

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/platform/BrixelBridge.h"
 #include "game/screens/PrisonSelectionLayout.h"
+#include "game/shell/ScreenFactory.h"
 #include "game/shell/DownloadManager.h"
 #include "game/shell/ContentPackSettings.h"
 #include "game/shell/GameState.h"
@@ -37,18 +38,9 @@ engine::FiniteActionPtr CardPulse() {
 
 }  // namespace
 
-engine::Scene* PrisonSelection::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (PrisonSelection* layer = create()) scene->addChild(layer);
-  return scene;
-}
+engine::Scene* PrisonSelection::createScene() { return ScreenFactory::SceneOf<PrisonSelection>("PrisonSelection"); }
 
-PrisonSelection* PrisonSelection::create() {
-  auto* layer = engine::make<PrisonSelection>();
-  layer->setName("PrisonSelection");
-  // A failed build leaves the object unowned; the release pool frees it.
-  return layer->Build() ? layer : nullptr;
-}
+PrisonSelection* PrisonSelection::create() { return ScreenFactory::Create<PrisonSelection>("PrisonSelection"); }
 
 bool PrisonSelection::Build() {
   BrixelBridge::firebase_event("PrisonSelection");

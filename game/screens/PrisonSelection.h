@@ -55,6 +55,7 @@ class PrisonSelection : public ScreenLayer, public LanguageLookups {
   void onBackKey() override;
 
  private:
+  friend struct ScreenFactory;
   bool Build();
   void BuildStrip();
   void BuildCards();

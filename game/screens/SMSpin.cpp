@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "game/screens/MenuScreenParts.h"
 #include "game/screens/ScreenExit.h"
+#include "game/shell/ScreenFactory.h"
 #include "game/shell/Ad_Popup.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
@@ -86,9 +87,9 @@ engine::AudioEngine& Audio() { return engine::Engine::get().audio(); }
 
 }  // namespace
 
-SMSpin* SMSpin::create() { return CreateBuilt<SMSpin>("SMSpin"); }
+SMSpin* SMSpin::create() { return ScreenFactory::Create<SMSpin>("SMSpin"); }
 
-engine::Scene* SMSpin::createScene() { return SceneHolding<SMSpin>("SMSpin"); }
+engine::Scene* SMSpin::createScene() { return ScreenFactory::SceneOf<SMSpin>("SMSpin"); }
 
 SMSpin::~SMSpin() = default;
 

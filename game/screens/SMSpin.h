@@ -63,6 +63,7 @@ class SMSpin : public ButtonLockScreen {
   void onBackKey() override;
 
  private:
+  friend struct ScreenFactory;
   bool Build() override;
   void BuildWheels();
   void BuildResultPopup();

@@ -5,6 +5,7 @@
 #include "engine/content/Label.h"
 #include "engine/core/Action.h"
 #include "engine/core/Engine.h"
+#include "game/shell/ScreenFactory.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GeneratorClass.h"
 #include "game/shell/PopupManager.h"
@@ -82,16 +83,9 @@ void AddCutOut(engine::Node* page, const StoryCutOut& cut) {
 
 }  // namespace
 
-engine::Scene* Story::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (Story* layer = create()) scene->addChild(layer);
-  return scene;
-}
+engine::Scene* Story::createScene() { return ScreenFactory::SceneOf<Story>(); }
 
-Story* Story::create() {
-  Story* story = engine::make<Story>();
-  return story->init() ? story : nullptr;
-}
+Story* Story::create() { return ScreenFactory::Create<Story>(); }
 
 bool Story::init() {
   setName("Story");

@@ -41,6 +41,7 @@ class Story final : public game::ScreenLayer {
   bool onTouchBegan(const engine::Touch& touch) override;
 
  private:
+  friend struct ScreenFactory;
   bool init();
   // Types sentence `sentence` of `page`, then the next sentence or the end.
   void TypeSentence(const StoryPage& page, std::size_t sentence);

@@ -9,6 +9,7 @@
 #include "game/screens/ScreenExit.h"
 #include "game/screens/SpinCooldownStart.h"
 #include "game/screens/WheelSpineTables.h"
+#include "game/shell/ScreenFactory.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GeneratorClass.h"
 #include "game/shell/SavedKeys.h"
@@ -85,9 +86,9 @@ constexpr const char* kCloseSound = "Other button.mp3";
 
 }  // namespace
 
-WheelSpine* WheelSpine::create() { return CreateBuilt<WheelSpine>("WheelSpine"); }
+WheelSpine* WheelSpine::create() { return ScreenFactory::Create<WheelSpine>("WheelSpine"); }
 
-engine::Scene* WheelSpine::createScene() { return SceneHolding<WheelSpine>("WheelSpine"); }
+engine::Scene* WheelSpine::createScene() { return ScreenFactory::SceneOf<WheelSpine>("WheelSpine"); }
 
 WheelSpine::~WheelSpine() = default;
 

@@ -66,6 +66,7 @@ class WheelSpine : public ButtonLockScreen, public LanguageLookups {
   void update(float dt) override;
 
  private:
+  friend struct ScreenFactory;
   bool Build() override;
   void BuildWheel();
   void BuildPrizePanel();

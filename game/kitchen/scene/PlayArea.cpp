@@ -1,6 +1,7 @@
 #include "game/kitchen/scene/PlayArea.h"
 
 #include "game/shell/GameState.h"
+#include "game/shell/ScreenFactory.h"
 
 namespace kitchen {
 namespace {
@@ -17,12 +18,7 @@ constexpr RaisedPiece kRaisedAtFinale[] = {
 
 }  // namespace
 
-engine::Scene* PlayArea::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  PlayArea* layer = engine::make<PlayArea>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
-}
+engine::Scene* PlayArea::createScene() { return game::ScreenFactory::SceneOf<PlayArea>(); }
 
 PlayArea::PlayArea() : KitchenScene(firstKitchenTables()) { setName("PlayArea"); }
 
