@@ -73,8 +73,7 @@ void KitchenScene::onTutorialTap() {
 bool KitchenScene::TakeTutorialTap() {
   const UnlockState unlocks = currentUnlocks();
   const auto free = [&](ActionCode code) {
-    const CodeTarget* t = tables_.target(code);
-    return t && isTargetHit(code) && !TapLock.isLocked(code) && passesGate(tables_, code, unlocks);
+    return isTargetHit(code) && !TapLock.isLocked(code) && passesGate(tables_, code, unlocks);
   };
   const DishId dish = game::HINTACTIVENO;
 
@@ -116,8 +115,7 @@ void KitchenScene::onTutorialArrival(ActionCode code) {
     MoveHintToUnit(*station);
     return;
   }
-  game::HINTTOUCHNO = step(TutorialStep::STEP_TAP_CUSTOMER);
-  MoveHintTo(node("CustHitBox", 1));
+  PointToCustomer();
 }
 
 void KitchenScene::onTutorialOrderShown() {
@@ -143,6 +141,10 @@ void KitchenScene::onTutorialTake(int unitIndex, DishId dish) {
       return;
     }
   }
+  PointToCustomer();
+}
+
+void KitchenScene::PointToCustomer() {
   game::HINTTOUCHNO = step(TutorialStep::STEP_TAP_CUSTOMER);
   MoveHintTo(node("CustHitBox", 1));
 }

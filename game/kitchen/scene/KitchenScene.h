@@ -153,6 +153,8 @@ class KitchenScene : public game::ScreenLayer, public game::LanguageLookups {
   bool tutorialUnitWanted(const StationDef& station) const;
   // The pointer onto a station's tutorial unit (or its own point there).
   void MoveHintToUnit(const StationDef& station);
+  // The step is the tutorial customer, and the pointer shows its hit box.
+  void PointToCustomer();
 
   // --- the heads-up controls (KitchenHud) ---
   void onLevelButton();
