@@ -253,3 +253,26 @@ TEST_F(EngineTest, InputSwitchedOffBeforeAFadeComesBackWhenTheFadeEnds) {
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(keys, 1);
 }
+
+TEST_F(EngineTest, AChangeAskedForDuringAFadeWaitsForTheFadesEnd) {
+  for (const float secondFade : {0.0f, 0.5f}) {
+    SCOPED_TRACE(secondFade);
+    Scene* first = director().runningScene();
+    Scene* fadingIn = Scene::create();
+    director().replaceScene(fadingIn, 1.0f);
+    frames(1);  // the 1 s fade starts here
+    frames(10);
+    Scene* third = Scene::create();
+    director().replaceScene(third, secondFade);
+    frames(49);  // 59 of the fade's 60 frames have run
+    EXPECT_EQ(director().runningScene(), fadingIn);
+    EXPECT_EQ(director().outgoingScene(), first);
+    frames(1);  // the fade ends, and the waiting change applies in the same frame
+    EXPECT_EQ(director().runningScene(), third);
+    if (secondFade > 0) {
+      EXPECT_EQ(director().outgoingScene(), fadingIn);
+      frames(30);
+    }
+    EXPECT_FALSE(director().inTransition());
+  }
+}

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,37 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               true, 1}),
     [](const testing::TestParamInfo<MixedRead>& info) { return std::string(info.param.what); });
+
+// A save edited by hand (or written by another build) can hold any 64-bit
+// integer; the game only ever reads int, so it must see the nearest limit.
+TEST(SqliteStore, AStoredValueOutsideTheIntRangeReadsBackClamped) {
+  struct Case {
+    sqlite3_int64 stored;
+    int read;
+  };
+  for (const Case c : {Case{sqlite3_int64{1} << 40, 2147483647}, Case{-(sqlite3_int64{1} << 40), -2147483647 - 1},
+                       Case{sqlite3_int64{2147483648}, 2147483647}}) {
+    SCOPED_TRACE(c.stored);
+    TempDir dir;
+    AssetLog log(false);
+    {
+      SqliteStore store(dir.path(), log);
+      store.setInt("Coins", 1);
+      store.flush();
+    }
+    {
+      sqlite3* raw = nullptr;
+      ASSERT_EQ(sqlite3_open(storeFile(dir).c_str(), &raw), SQLITE_OK);
+      std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+      const std::string sql = "UPDATE kv SET value = " + std::to_string(c.stored) + " WHERE key = 'Coins'";
+      ASSERT_EQ(sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+      ASSERT_EQ(sqlite3_changes(db.get()), 1);
+    }
+    SqliteStore reopened(dir.path(), log);
+    EXPECT_EQ(reopened.getInt("Coins"), c.read);
+    EXPECT_TRUE(reopened.getBool("Coins"));
+  }
+}
 
 TEST(SqliteStore, ValuesAndTheirKindsSurviveAReopen) {
   TempDir dir;

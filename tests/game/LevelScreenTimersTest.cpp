@@ -3,7 +3,10 @@
 // free-spin popup and the per-frame refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/content/Label.h"
+#include "engine/content/ParticleSystem.h"
 #include "game/LevelScreenFixture.h"
 
 namespace game {
@@ -86,6 +89,38 @@ TEST_F(LevelMapClocks, AnEarnedRefillPaysThroughTheOverlayWithItsSound) {
   EXPECT_TRUE(Visible("RefillLabel"));
   EXPECT_EQ(Text("RefillLabel"), "04:39");
 }
+
+// The units earned away are shown the same way whether they stop short of
+// the cap or land exactly on it: the particle on the grocery label and the
+// credit sound.
+struct ShownRefill {
+  const char* name;
+  int grocery;
+  int before;
+  int after;
+};
+
+class RefillShown : public LevelMapClocks, public ::testing::WithParamInterface<ShownRefill> {};
+
+TEST_P(RefillShown, WithTheParticleAndTheSound) {
+  const ShownRefill& c = GetParam();
+  StampRefill(c.grocery, c.before);
+  OpenMap();
+  EXPECT_EQ(Saved("Grocery"), c.after);
+  EXPECT_EQ(Played("25_6_19_VKT_ScoreBox_SFX.mp3"), 1);
+  engine::Node* label = Find("GroceryLabel");
+  ASSERT_NE(label, nullptr);
+  const auto& kids = label->children();
+  EXPECT_EQ(std::count_if(kids.begin(), kids.end(),
+                          [](const auto& child) { return dynamic_cast<engine::ParticleSystem*>(child.get()) != nullptr; }),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, RefillShown,
+                         ::testing::Values(ShownRefill{"BelowTheCap", 40, 320, 45},
+                                           ShownRefill{"FiveUnitsOntoTheCap", 45, 320, 50},
+                                           ShownRefill{"TheLastUnitOntoTheCap", 49, 60, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelMapClocks, TheLastUnitComesWhenTheSecondsRunOutAndTheCountdownHides) {
   StampRefill(49, 59);  // one second left of the minute
