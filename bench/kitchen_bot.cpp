@@ -15,7 +15,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/LevelDesignTables.h"
 #include "game/shell/SavedKeys.h"
-#include "simlib/KitchenBot.h"
+#include "sim/KitchenBot.h"
 
 namespace {
 

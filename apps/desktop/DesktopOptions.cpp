@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "simlib/ContentPackHost.h"
-#include "simlib/Host.h"
-#include "simlib/KitchenOptions.h"
-#include "simlib/ScriptRunner.h"
+#include "hostlib/FrameSize.h"
+#include "hostlib/KitchenOptions.h"
+#include "hostlib/PackOptions.h"
+#include "hostlib/ScriptRunner.h"
 
 namespace desktop {
 

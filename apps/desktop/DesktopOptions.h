@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Director.h"
-#include "game/kitchen/scene/DirectPlay.h"
+#include "game/app/DirectPlay.h"
 #include "game/shell/ContentPackSettings.h"
 
 namespace desktop {

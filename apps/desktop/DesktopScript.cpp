@@ -10,7 +10,7 @@
 #include "engine/render/Pixels.h"
 #include "game/platform/BrixelBridge.h"
 #include "game/shell/GameStateNames.h"
-#include "simlib/ContentDescribers.h"
+#include "hostlib/ContentDescribers.h"
 
 namespace desktop {
 

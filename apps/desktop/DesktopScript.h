@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "simlib/NodeDump.h"
-#include "simlib/ScriptRunner.h"
+#include "hostlib/NodeDump.h"
+#include "hostlib/ScriptRunner.h"
 
 namespace desktop {
 

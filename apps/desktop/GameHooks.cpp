@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "desktop/DesktopHooks.h"
+#include "game/app/GameStart.h"
 #include "game/platform/BrixelBridge.h"
 #include "game/platform/DesktopBridge.h"
 #include "game/shell/ContentPackSettings.h"
-#include "game/shell/GameStart.h"
-#include "simlib/GameCommands.h"
-#include "simlib/KitchenOptions.h"
+#include "hostlib/HostScreens.h"
+#include "hostlib/KitchenOptions.h"
 
 namespace desktop {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "simlib/Host.h"
-#include "simlib/SimMain.h"
+#include "sim/Host.h"
+#include "sim/SimMain.h"
 
 int main(int argc, char** argv) { return sim::simMain(argc, argv, std::cout, std::cin); }

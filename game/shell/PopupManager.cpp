@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/platform/BrixelBridge.h"
-#include "game/platform/RewardCallbacks.h"
 #include "game/shell/GameState.h"
+#include "game/shell/RewardCallbacks.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The screens the game can open by name. Each screen registers its
 // createScene under its class name ("Story", "LoadingScreen", ...) in
-// RegisterGameScreens (ScreenList.cpp); the launch asks for its first scene
-// here, and the hosts open a screen directly with --scene NAME.
+// RegisterGameScreens (game/app/GameScreens.h); the launch asks for its
+// first scene here, and the hosts open a screen directly with --scene NAME.
 #include <functional>
 #include <map>
 #include <string>
@@ -36,9 +36,5 @@ class ScreenRegistry {
  private:
   std::map<std::string, SceneFactory, std::less<>> factories_;
 };
-
-// Registers every screen the game has built (ScreenList.cpp); StartGame
-// calls it before the launch.
-void RegisterGameScreens(ScreenRegistry& registry);
 
 }  // namespace game

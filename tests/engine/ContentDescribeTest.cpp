@@ -10,7 +10,7 @@
 #include "engine/content/ParticleSystem.h"
 #include "engine/content/ProgressBar.h"
 #include "engine/content/SkeletonNode.h"
-#include "simlib/Host.h"
+#include "sim/Host.h"
 
 using namespace engine;
 

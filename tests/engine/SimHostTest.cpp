@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "simlib/Host.h"
+#include "sim/Host.h"
 
 namespace {
 

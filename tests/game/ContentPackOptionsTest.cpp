@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "simlib/ContentPackHost.h"
+#include "hostlib/PackOptions.h"
 
 namespace {
 

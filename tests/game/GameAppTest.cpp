@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/EngineGameFixture.h"
-#include "game/shell/GameStart.h"
+#include "game/app/GameStart.h"
 #include "game/shell/ScreenRegistry.h"
 #include "game/shell/ScreenShape.h"
 

@@ -1,5 +1,5 @@
 // The game's commands in the headless host, run in-process.
-#include "simlib/GameCommands.h"
+#include "sim/GameCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "game/platform/BrixelBridge.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
-#include "simlib/Host.h"
+#include "sim/Host.h"
 
 namespace game {
 namespace {

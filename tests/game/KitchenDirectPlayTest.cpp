@@ -2,9 +2,9 @@
 // target popup draws it, and the registered screen that builds the
 // kitchen with it, also through the game's launch.
 #include "KitchenFixture.h"
-#include "game/kitchen/scene/DirectPlay.h"
-#include "game/shell/GameStart.h"
-#include "simlib/KitchenOptions.h"
+#include "game/app/DirectPlay.h"
+#include "game/app/GameStart.h"
+#include "hostlib/KitchenOptions.h"
 
 using namespace kitchen;
 using namespace kitchen::scenario;

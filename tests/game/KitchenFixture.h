@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "EngineGameFixture.h"
-#include "simlib/KitchenBot.h"
+#include "sim/KitchenBot.h"
 #include "engine/content/SkeletonNode.h"
 #include "game/kitchen/scene/PlayArea.h"
 #include "game/shell/GameState.h"

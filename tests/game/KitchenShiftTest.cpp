@@ -4,7 +4,7 @@
 
 #include "KitchenFixture.h"
 #include "engine/content/Label.h"
-#include "simlib/KitchenBot.h"
+#include "sim/KitchenBot.h"
 
 namespace kitchen::scenario {
 namespace {

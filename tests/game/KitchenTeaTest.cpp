@@ -3,7 +3,7 @@
 // tray's glasses, and a brew that ends after the level end has begun.
 #include "KitchenFixture.h"
 #include "game/kitchen/ActionCodes.h"
-#include "simlib/KitchenBot.h"
+#include "sim/KitchenBot.h"
 
 namespace kitchen::scenario {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/content/Label.h"
 #include "engine/content/ProgressBar.h"
 #include "game/PopupTestScreen.h"
+#include "game/app/GameScreens.h"
 #include "game/shell/GameState.h"
 #include "game/shell/PopupManager.h"
 #include "game/shell/ScreenRegistry.h"

@@ -8,6 +8,7 @@
 #include "engine/content/ProgressBar.h"
 #include "engine/content/SkeletonNode.h"
 #include "game/PopupTestScreen.h"
+#include "game/app/GameScreens.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/shell/ScreenRegistry.h"
 

@@ -9,6 +9,7 @@
 #include "engine/content/ParticleSystem.h"
 #include "engine/content/SkeletonNode.h"
 #include "game/PopupTestScreen.h"
+#include "game/app/GameScreens.h"
 #include "game/screens/MainScreen.h"
 #include "game/shell/ScreenRegistry.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/PopupTestScreen.h"
+#include "game/app/GameScreens.h"
 #include "game/platform/DesktopBridge.h"
 #include "game/screens/PrisonSelection.h"
 #include "game/shell/ContentPackSettings.h"

@@ -12,8 +12,9 @@
 
 #include "game/EngineGameFixture.h"
 #include "StandInPack.h"
-#include "game/kitchen/scene/DirectPlay.h"
-#include "game/shell/GameStart.h"
+#include "game/app/DirectPlay.h"
+#include "game/app/GameScreens.h"
+#include "game/app/GameStart.h"
 #include "game/shell/ScreenRegistry.h"
 
 namespace game {

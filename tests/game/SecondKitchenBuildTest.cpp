@@ -3,6 +3,7 @@
 // and tools, and what the guided first cooking leaves out.
 #include "SecondKitchenFixture.h"
 #include "engine/content/ProgressBar.h"
+#include "game/app/GameScreens.h"
 #include "game/shell/ScreenRegistry.h"
 
 namespace kitchen::scenario {

@@ -2,8 +2,8 @@
 // for the second prison, the art folder given on the command line, and the
 // registered screen that builds the kitchen with them.
 #include "SecondKitchenFixture.h"
-#include "game/kitchen/scene/DirectPlay.h"
-#include "simlib/KitchenOptions.h"
+#include "game/app/DirectPlay.h"
+#include "hostlib/KitchenOptions.h"
 
 namespace kitchen::scenario {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/content/PngCodec.h"
 #include "engine/render/Pixels.h"
-#include "simlib/Host.h"
+#include "sim/Host.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

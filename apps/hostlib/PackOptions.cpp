@@ -1,13 +1,9 @@
-#include "simlib/ContentPackHost.h"
+#include "hostlib/PackOptions.h"
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <thread>
 
 #include "engine/services/Downloader.h"
-#include "game/shell/DownloadManager.h"
-#include "simlib/Host.h"
 
 namespace sim {
 
@@ -49,22 +45,6 @@ OptionTaken parsePackOption(int argc, const char* const* argv, int& i, game::Con
 const char* packUsage() {
   return "--content-server URL (http or https, default http://127.0.0.1:8765) is where the second\n"
          "prison's pack is fetched from; --pack-sha256 HEX is the digest it must have.\n";
-}
-
-void addDownloadCommands(Host& host) {
-  host.runner().add("download wait", {"download wait [SECONDS]", 0, 1, false, [&host](const Args& a) {
-    double limitSeconds = 30;
-    if (!a.empty() && (!ScriptRunner::parseNumber(a[0], limitSeconds) || limitSeconds <= 0))
-      return CommandResult::bad("download wait takes a number of seconds > 0");
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-    while (game::DownloadManager::IsDownloading()) {
-      if (std::chrono::steady_clock::now() > limit)
-        return CommandResult::failed("the pack download still runs after " + (a.empty() ? "30" : a[0]) + " s");
-      host.stepFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return CommandResult::ok();
-  }});
 }
 
 }  // namespace sim

@@ -1,4 +1,4 @@
-#include "simlib/KitchenBot.h"
+#include "sim/KitchenBot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,8 +14,8 @@
 #include "game/kitchen/NodeNames.h"
 #include "game/kitchen/scene/KitchenScene.h"
 #include "game/shell/ScreenShape.h"
-#include "simlib/Host.h"
-#include "simlib/ScriptRunner.h"
+#include "hostlib/ScriptRunner.h"
+#include "sim/Host.h"
 
 namespace sim {
 namespace {

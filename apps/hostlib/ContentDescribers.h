@@ -1,6 +1,6 @@
 #pragma once
 // The content nodes' lines and fields in the headless host's node dumps.
-#include "simlib/NodeDump.h"
+#include "hostlib/NodeDump.h"
 
 namespace sim {
 

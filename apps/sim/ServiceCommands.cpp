@@ -1,11 +1,11 @@
-#include "simlib/ServiceCommands.h"
+#include "sim/ServiceCommands.h"
 
 #include <cstdio>
 #include <memory>
 #include <ostream>
 
 #include "engine/services/AudioRecorder.h"
-#include "simlib/Host.h"
+#include "sim/Host.h"
 
 namespace sim {
 

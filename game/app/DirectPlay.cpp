@@ -1,4 +1,4 @@
-#include "game/kitchen/scene/DirectPlay.h"
+#include "game/app/DirectPlay.h"
 
 #include <memory>
 #include <utility>

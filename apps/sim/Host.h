@@ -7,8 +7,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "simlib/NodeDump.h"
-#include "simlib/ScriptRunner.h"
+#include "hostlib/FrameSize.h"
+#include "hostlib/NodeDump.h"
+#include "hostlib/ScriptRunner.h"
 
 namespace sim {
 
@@ -20,9 +21,6 @@ struct HostOptions {
   std::string scene = {};      // a registered scene to open instead of the game
   std::string clock = {};      // "YYYY-MM-DD HH:MM:SS": the local clock starts there
 };
-
-// Parses "1280x720".
-bool parseFrameSize(const std::string& text, engine::Size& size);
 
 class Host {
  public:

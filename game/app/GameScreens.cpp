@@ -1,5 +1,5 @@
 // The screens the game has, by class name; each built screen adds its row.
-#include "game/shell/ScreenRegistry.h"
+#include "game/app/GameScreens.h"
 
 #include <utility>
 

@@ -1,12 +1,12 @@
 #ifdef QB_HAVE_RENDER
-#include "simlib/ScreenshotCommand.h"
+#include "sim/ScreenshotCommand.h"
 
 #include <cmath>
 #include <memory>
 
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareCanvas.h"
-#include "simlib/Host.h"
+#include "sim/Host.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "simlib/DemoScene.h"
+#include "hostlib/DemoScene.h"
 
 #include "engine/core/Action.h"
 #include "engine/core/Ease.h"

@@ -1,25 +1,17 @@
-#include "simlib/GameCommands.h"
+#include "sim/GameCommands.h"
 
 #include <memory>
 #include <ostream>
 
+#include "game/app/GameStart.h"
 #include "game/platform/BrixelBridge.h"
 #include "game/platform/DesktopBridge.h"
 #include "game/platform/RewardCallbacks.h"
-#include "game/shell/GameStart.h"
 #include "game/shell/GameStateNames.h"
-#include "game/shell/ScreenRegistry.h"
-#include "simlib/DemoScene.h"
-#include "simlib/Host.h"
-#include "simlib/PopupCommands.h"
+#include "sim/Host.h"
+#include "sim/PopupCommands.h"
 
 namespace sim {
-
-void registerHostScreens() {
-  game::ScreenRegistry& screens = game::ScreenRegistry::Shared();
-  game::RegisterGameScreens(screens);
-  screens.Register("Demo", &DemoScene::createScene);
-}
 
 namespace {
 
@@ -32,16 +24,6 @@ void addNodeFields(NodeDump& dump) {
 }
 
 }  // namespace
-
-bool isOpenableScene(const std::string& name) {
-  registerHostScreens();
-  return game::ScreenRegistry::Shared().Has(name);
-}
-
-std::vector<std::string> openableScenes() {
-  registerHostScreens();
-  return game::ScreenRegistry::Shared().Names();
-}
 
 void addGameCommands(Host& host) {
   registerHostScreens();

@@ -1,12 +1,12 @@
-#include "game/shell/GameStart.h"
+#include "game/app/GameStart.h"
 
 #include <memory>
 
+#include "game/app/GameScreens.h"
 #include "game/platform/BrixelBridge.h"
 #include "game/platform/DesktopBridge.h"
 #include "game/shell/EngineWiring.h"
 #include "game/shell/GameApp.h"
-#include "game/shell/ScreenRegistry.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "simlib/NodeDump.h"
+#include "hostlib/NodeDump.h"
 
 #include <cmath>
 #include <cstdio>
 #include <map>
 
-#include "simlib/ScriptRunner.h"
+#include "hostlib/ScriptRunner.h"
 
 namespace sim {
 

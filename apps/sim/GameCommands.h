@@ -17,18 +17,12 @@
 //   banner HEIGHT            the banner height the ad SDK answers, in pixels
 //
 // and a node field "anchor" (x,y) for expect node.
-#include <string>
-#include <vector>
+#include "hostlib/HostScreens.h"
 
 namespace sim {
 
 class Host;
 
 void addGameCommands(Host& host);
-
-// What --scene can open: the game's registered screens and "Demo".
-void registerHostScreens();
-bool isOpenableScene(const std::string& name);
-std::vector<std::string> openableScenes();
 
 }  // namespace sim

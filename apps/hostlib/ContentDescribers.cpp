@@ -1,4 +1,4 @@
-#include "simlib/ContentDescribers.h"
+#include "hostlib/ContentDescribers.h"
 
 #include "engine/content/ContentDescribe.h"
 

@@ -1,4 +1,4 @@
-#include "simlib/Host.h"
+#include "sim/Host.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "engine/content/ContentSetup.h"
-#include "simlib/ContentDescribers.h"
-#include "simlib/DemoScene.h"
-#include "simlib/ServiceCommands.h"
+#include "hostlib/ContentDescribers.h"
+#include "hostlib/DemoScene.h"
+#include "sim/ServiceCommands.h"
 #ifdef QB_HAVE_RENDER
-#include "simlib/ScreenshotCommand.h"
+#include "sim/ScreenshotCommand.h"
 #endif
 
 namespace sim {
@@ -19,17 +19,6 @@ namespace sim {
 namespace fs = std::filesystem;
 using engine::Node;
 using engine::Vec2;
-
-bool parseFrameSize(const std::string& text, engine::Size& size) {
-  const auto x = text.find('x');
-  if (x == std::string::npos) return false;
-  double w = 0, h = 0;
-  if (!ScriptRunner::parseNumber(text.substr(0, x), w) || !ScriptRunner::parseNumber(text.substr(x + 1), h))
-    return false;
-  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-  size = {float(w), float(h)};
-  return true;
-}
 
 Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out), runner_(out) {
   dataDir_ = options_.dataDir;

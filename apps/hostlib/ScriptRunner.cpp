@@ -1,4 +1,4 @@
-#include "simlib/ScriptRunner.h"
+#include "hostlib/ScriptRunner.h"
 
 #include <charconv>
 #include <istream>

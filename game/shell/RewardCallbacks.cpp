@@ -1,4 +1,4 @@
-#include "game/platform/RewardCallbacks.h"
+#include "game/shell/RewardCallbacks.h"
 
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"

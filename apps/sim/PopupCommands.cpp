@@ -1,4 +1,4 @@
-#include "simlib/PopupCommands.h"
+#include "sim/PopupCommands.h"
 
 #include <array>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "game/shell/HintPopup.h"
 #include "game/shell/PopupManager.h"
 #include "game/shell/ScreenShape.h"
-#include "simlib/Host.h"
+#include "sim/Host.h"
 
 namespace sim {
 namespace {

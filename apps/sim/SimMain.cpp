@@ -1,16 +1,17 @@
-#include "simlib/SimMain.h"
+#include "sim/SimMain.h"
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include "simlib/ContentPackHost.h"
-#include "simlib/GameCommands.h"
-#include "simlib/Host.h"
-#include "simlib/KitchenBot.h"
-#include "simlib/KitchenOptions.h"
-#include "simlib/ServiceCommands.h"
+#include "hostlib/KitchenOptions.h"
+#include "hostlib/PackOptions.h"
+#include "sim/DownloadCommands.h"
+#include "sim/GameCommands.h"
+#include "sim/Host.h"
+#include "sim/KitchenBot.h"
+#include "sim/ServiceCommands.h"
 
 namespace sim {
 

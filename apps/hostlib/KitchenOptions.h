@@ -6,7 +6,7 @@
 // kitchen at an unpacked art folder.
 #include <string>
 
-#include "game/kitchen/scene/DirectPlay.h"
+#include "game/app/DirectPlay.h"
 
 namespace sim {
 

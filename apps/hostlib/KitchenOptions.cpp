@@ -1,10 +1,10 @@
-#include "simlib/KitchenOptions.h"
+#include "hostlib/KitchenOptions.h"
 
 #include <cmath>
 #include <filesystem>
 
 #include "game/shell/ScreenRegistry.h"
-#include "simlib/ScriptRunner.h"
+#include "hostlib/ScriptRunner.h"
 
 namespace sim {
 namespace {
