@@ -109,6 +109,17 @@ void SceneRenderer::clipTo(const ScrollView& view, const Inherited& here) {
 }
 
 void SceneRenderer::drawNode(Node& node, const Inherited& here) {
+  if (observer_) {
+    const DrawnNode drawn{node, here.toPixels, here.alpha, here.red, here.green, here.blue, clip_};
+    observer_->willDraw(drawn);
+    drawContent(node, here);
+    observer_->didDraw(drawn);
+    return;
+  }
+  drawContent(node, here);
+}
+
+void SceneRenderer::drawContent(Node& node, const Inherited& here) {
   if (auto* sprite = dynamic_cast<Sprite*>(&node)) drawSprite(*sprite, here);
   else if (auto* label = dynamic_cast<Label*>(&node)) drawLabel(*label, here);
   else if (auto* bar = dynamic_cast<ProgressBar*>(&node)) drawProgressBar(*bar, here);

@@ -34,6 +34,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/render/DrawObserver.h"
 #include "engine/render/TextTextures.h"
 #include "engine/render/TextureCache.h"
 
@@ -55,6 +56,8 @@ class SceneRenderer {
   void drawTree(Node& root);
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
+  // Told about each node drawn from now on (null: nobody).
+  void setObserver(DrawObserver* observer) { observer_ = observer; }
   TextureCache& textures() { return textures_; }
   TextTextures& texts() { return texts_; }
 
@@ -71,6 +74,7 @@ class SceneRenderer {
   void visit(Node& node, const Inherited& inherited);
   // `here` carries the node's own transform and its ancestors' tint.
   void drawNode(Node& node, const Inherited& here);
+  void drawContent(Node& node, const Inherited& here);
   void drawSprite(Sprite& sprite, const Inherited& here);
   void drawLabel(Label& label, const Inherited& here);
   void drawProgressBar(ProgressBar& bar, const Inherited& here);
@@ -88,6 +92,7 @@ class SceneRenderer {
   TextureCache textures_;
   TextTextures texts_;
   std::optional<SDL_Rect> clip_;  // the current scroll-view clip, if any
+  DrawObserver* observer_ = nullptr;
 };
 
 }  // namespace engine
