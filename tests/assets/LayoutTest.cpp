@@ -230,5 +230,20 @@ TEST(Layout, LoadingBackgroundShowsTheBarBeneathIt) {
   EXPECT_GE(hole.y + hole.height, top + frame.height);
 }
 
+
+TEST(Layout, StoryTextStripIsOpaque) {
+  // Each page lays a fresh strip with an empty label over the previous
+  // page's: only an opaque strip hides the old sentence at once.
+  const auto& strip = picture("25_6_19_VKT_JS_TextLine.png");
+  const auto png = readPng(folderOf(strip.set) / strip.name, true);
+  ASSERT_TRUE(png);
+  // The sentence is centred and never reaches the rounded ends.
+  constexpr int kEnds = 14;
+  std::size_t clear = 0;
+  for (int y = 0; y < png->height; ++y)
+    for (int x = kEnds; x < png->width - kEnds; ++x) clear += png->rgba[(std::size_t(y) * png->width + x) * 4 + 3] != 255;
+  EXPECT_EQ(clear, 0u) << "pixels of the strip are not opaque";
+}
+
 }  // namespace
 }  // namespace qb::assettest
