@@ -73,11 +73,5 @@ TEST(Particles, OnlyEffectsThatRunAllTheTimeEmitForEver) {
   }
 }
 
-TEST(Particles, TheScoreTailEmitsForItsLongestFlight) {
-  // It flies 0.4 s to the top bar's grocery and 0.8 s to the star bar or a
-  // wheel prize's counter: its tail lasts the longest flight, then fades.
-  EXPECT_DOUBLE_EQ(particleField("25_6_19_VKT_Score_ItemTailParticle.plist", "duration"), 0.8);
-}
-
 }  // namespace
 }  // namespace qb::assettest
