@@ -12,11 +12,15 @@
 
 namespace desktop {
 
+// The window's first size: the game lays out for wide phones, and at 4:3
+// every circle would be squeezed into an oval.
+inline constexpr engine::Size kWindowSize{1280, 720};
+
 struct DesktopOptions {
   unsigned seed = 1;
   std::string dataDir;      // writable directory; empty: defaultDataDir()
   std::string assetsDir;    // asset search path
-  engine::Size frameSize = engine::kDesignSize;  // also the window's first size
+  engine::Size frameSize = kWindowSize;  // also the window's first size
   std::string scene;        // a named scene to open instead of the game (for later use)
   int bannerHeight = 0;     // height kept free for the ad banner, in frame pixels
   bool fullscreen = false;

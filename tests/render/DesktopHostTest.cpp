@@ -70,8 +70,8 @@ TEST_F(DesktopHostTest, RunsTheSceneAndCallsEachHookOnceInTurn) {
   EXPECT_EQ(host.lastScreenshot(), host.dataDir() + "screenshot-001.png");
   const std::optional<engine::RgbaImage> shot = engine::readPng(host.lastScreenshot());
   ASSERT_TRUE(shot);
-  EXPECT_EQ(shot->width, 1024);
-  EXPECT_EQ(shot->height, 768);
+  EXPECT_EQ(shot->width, 1280);  // the window's first size
+  EXPECT_EQ(shot->height, 720);
 }
 
 TEST_F(DesktopHostTest, DirectorEndEndsTheLoopThroughTheQuitHook) {

@@ -22,19 +22,19 @@ ParsedOptions parse(std::vector<const char*> args, std::string* printed = nullpt
 
 TEST(DesktopOptions, AcceptsTheHeadlessHostsOptionsAndItsOwn) {
   const ParsedOptions p = parse({"--data-dir", "/tmp/d", "--assets", "/a", "--seed", "42", "--scene", "Kitchen",
-                                 "--frame-size", "1280x720", "--banner-height", "90", "--fullscreen"});
+                                 "--frame-size", "800x600", "--banner-height", "90", "--fullscreen"});
   ASSERT_EQ(p.status, ParseStatus::Run);
   EXPECT_EQ(p.options.dataDir, "/tmp/d");
   EXPECT_EQ(p.options.assetsDir, "/a");
   EXPECT_EQ(p.options.seed, 42u);
   EXPECT_EQ(p.options.scene, "Kitchen");
-  EXPECT_EQ(p.options.frameSize, (engine::Size{1280, 720}));
+  EXPECT_EQ(p.options.frameSize, (engine::Size{800, 600}));
   EXPECT_EQ(p.options.bannerHeight, 90);
   EXPECT_TRUE(p.options.fullscreen);
 
   const ParsedOptions defaults = parse({});
   EXPECT_EQ(defaults.status, ParseStatus::Run);
-  EXPECT_EQ(defaults.options.frameSize, engine::kDesignSize);
+  EXPECT_EQ(defaults.options.frameSize, (engine::Size{1280, 720}));
   EXPECT_FALSE(defaults.options.fullscreen);
   EXPECT_EQ(parse({"--help"}).status, ParseStatus::Help);
 }
