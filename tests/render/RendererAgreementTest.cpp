@@ -18,8 +18,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SoftwareCanvas.h"
-#include "simlib/GameCommands.h"
-#include "simlib/Host.h"
+#include "sim/GameCommands.h"
+#include "sim/Host.h"
 
 namespace {
 
