@@ -121,6 +121,7 @@ class FrameReader final : public DrawObserver {
       if (label.order < backdrop_) continue;
       LabelReading reading = label.reading;
       reading.covered = coveredShare(label);
+      if (reading.covered >= LabelReading::kHidden) continue;
       result.labels.push_back(std::move(reading));
     }
     return result;

@@ -16,7 +16,8 @@
 //   (font size times the label's drawn vertical scale);
 // - cover: the share of a label's box under opaque pictures or panels drawn
 //   after it (opaque: 90 % or more of the pixel's alpha after opacity); more
-//   than a tenth fails.
+//   than a tenth fails. A label hidden whole is not visible and not read
+//   (the story lays each page's strip over the last page's sentence).
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ namespace engine {
 
 struct LabelReading {
   static constexpr double kNeeded = 4.5, kNeededLarge = 3.0, kLargeText = 24, kMostCovered = 0.1;
+  static constexpr double kHidden = 0.99;
 
   std::string path;  // node names from the scene down, '/'-separated
   std::string text;

@@ -89,6 +89,13 @@ TEST_F(ReadabilityTest, AnOpaquePanelDrawnOverHalfTheLabelFailsIt) {
   ASSERT_EQ(report.failing().size(), 1u);
 }
 
+TEST_F(ReadabilityTest, ALabelHiddenWholeIsNotRead) {
+  panel(nullptr, {512, 384}, {600, 200}, {0, 0, 0});
+  label("Old", {512, 384}, {255, 255, 255}, 30);
+  panel(nullptr, {512, 384}, {600, 100}, {40, 30, 20}, 1);
+  EXPECT_FALSE(find(read(), "Old"));
+}
+
 TEST_F(ReadabilityTest, LabelsUnderAPopupsBackdropAreNotRead) {
   panel(nullptr, {512, 384}, {1024, 768}, {20, 20, 20});
   label("Beneath", {300, 384}, {255, 255, 255});
