@@ -68,7 +68,8 @@ TEST_F(ReadabilityTest, AnOutlinedLabelIsMeasuredAgainstItsOutline) {
   panel(nullptr, {512, 384}, {600, 200}, {40, 30, 30});
   Label* l = label("Outlined", {512, 384}, {20, 20, 20}, 30);
   l->enableOutline({255, 255, 255, 255}, 3);
-  const LabelReading* r = find(read(), "Outlined");
+  const ReadabilityReport report = read();
+  const LabelReading* r = find(report, "Outlined");
   ASSERT_TRUE(r);
   EXPECT_FALSE(r->fails()) << r->contrast;
 }
@@ -93,7 +94,8 @@ TEST_F(ReadabilityTest, ALabelHiddenWholeIsNotRead) {
   panel(nullptr, {512, 384}, {600, 200}, {0, 0, 0});
   label("Old", {512, 384}, {255, 255, 255}, 30);
   panel(nullptr, {512, 384}, {600, 100}, {40, 30, 20}, 1);
-  EXPECT_FALSE(find(read(), "Old"));
+  const ReadabilityReport report = read();
+  EXPECT_FALSE(find(report, "Old"));
 }
 
 TEST_F(ReadabilityTest, LabelsUnderAPopupsBackdropAreNotRead) {
