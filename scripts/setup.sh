@@ -11,6 +11,8 @@ PACKAGES=(
   libsqlite3-dev libpugixml-dev nlohmann-json3-dev libzip-dev
   libcurl4-openssl-dev libssl-dev libpng-dev libfreetype-dev
   libsdl2-dev libsdl2-mixer-dev
+  # vector art: SVG templates drawn at build time
+  librsvg2-dev libcairo2-dev
   # JNI bridge tests
   default-jdk-headless
   # desktop host under a virtual display, test tools

@@ -43,8 +43,8 @@ std::vector<int> parseNumberList(const std::string& text) {
   return numbers;
 }
 
-std::vector<std::string> expandPattern(const std::string& pattern, const std::string& numbers) {
-  std::vector<std::string> names{pattern};
+std::vector<NumberedName> expandNumbered(const std::string& pattern, const std::string& numbers) {
+  std::vector<NumberedName> names{{pattern, {}}};
   if (numbers.empty()) {
     if (findPlaceholder(pattern, 0) != std::string::npos) {
       throw std::runtime_error("no numbers for the placeholders of " + pattern);
@@ -52,19 +52,27 @@ std::vector<std::string> expandPattern(const std::string& pattern, const std::st
     return names;
   }
   for (const auto& group : splitOn(numbers, ';')) {
-    std::vector<std::string> next;
-    for (const auto& name : names) {
-      const auto at = findPlaceholder(name, 0);
+    std::vector<NumberedName> next;
+    for (const auto& named : names) {
+      const auto at = findPlaceholder(named.name, 0);
       if (at == std::string::npos) throw std::runtime_error("more number groups than placeholders in " + pattern);
       for (int n : parseNumberList(group)) {
-        next.push_back(name.substr(0, at) + std::to_string(n) + name.substr(at + 2));
+        NumberedName filled{named.name.substr(0, at) + std::to_string(n) + named.name.substr(at + 2), named.numbers};
+        filled.numbers.push_back(n);
+        next.push_back(std::move(filled));
       }
     }
     names = std::move(next);
   }
-  if (findPlaceholder(names.front(), 0) != std::string::npos) {
+  if (findPlaceholder(names.front().name, 0) != std::string::npos) {
     throw std::runtime_error("fewer number groups than placeholders in " + pattern);
   }
+  return names;
+}
+
+std::vector<std::string> expandPattern(const std::string& pattern, const std::string& numbers) {
+  std::vector<std::string> names;
+  for (auto& named : expandNumbered(pattern, numbers)) names.push_back(std::move(named.name));
   return names;
 }
 

@@ -23,6 +23,13 @@ std::vector<int> parseNumberList(const std::string& text);
 // of groups differs from the number of placeholders.
 std::vector<std::string> expandPattern(const std::string& pattern, const std::string& numbers);
 
+// The same, with the numbers each name was filled with, in placeholder order.
+struct NumberedName {
+  std::string name;
+  std::vector<int> numbers;
+};
+std::vector<NumberedName> expandNumbered(const std::string& pattern, const std::string& numbers);
+
 // Every concrete name of one kind, once each, in table order (the game
 // writes some names both literally and as one number of a pattern).
 std::vector<std::string> namesOfKind(const std::vector<AssetName>& names, const std::string& kind);

@@ -4,14 +4,13 @@
 // pictures and skeletons in the pack folder and its zip.
 //
 //   assetgen --source <assets/> --assets <out> --pack <out/Prison2> --zip <Prison2.zip> [--jobs N]
+//            [--svg <folder for each picture's SVG>] [--dev-captions]
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -23,12 +22,10 @@
 #include "assetdata/SkeletonCatalog.h"
 #include "assetdata/SoundTable.h"
 #include "assetdata/Tsv.h"
-#include "assetgen/CaptionFont.h"
 #include "assetgen/OutputFiles.h"
 #include "assetgen/PackWriter.h"
 #include "assetgen/ParticleWriter.h"
-#include "assetgen/PictureRenderer.h"
-#include "assetgen/PngWriter.h"
+#include "assetgen/PictureJobs.h"
 #include "assetgen/SkeletonWriter.h"
 #include "assetgen/SoundSynth.h"
 
@@ -37,13 +34,10 @@ using namespace qb;
 
 namespace {
 
-// The font that can draw every caption: the CJK face covers Latin,
-// Cyrillic and Chinese; the fallbacks cover the symbols it lacks.
-constexpr const char* kCaptionFont = "fonts/NotoSansCJKsc-Regular.otf";
-
 struct Options {
-  fs::path source, assets, pack, zip;
+  fs::path source, assets, pack, zip, svg;
   unsigned jobs = 0;
+  bool devCaptions = false;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -51,8 +45,13 @@ Options parseOptions(int argc, char** argv) {
   std::map<std::string, fs::path*> paths{{"--source", &o.source}, {"--assets", &o.assets}, {"--pack", &o.pack}, {"--zip", &o.zip}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--dev-captions") {
+      o.devCaptions = true;
+      continue;
+    }
     if (i + 1 >= argc) throw std::runtime_error("missing value after " + arg);
     if (auto p = paths.find(arg); p != paths.end()) *p->second = argv[++i];
+    else if (arg == "--svg") o.svg = argv[++i];
     else if (arg == "--jobs") o.jobs = static_cast<unsigned>(std::stoul(argv[++i]));
     else throw std::runtime_error("unknown option " + arg);
   }
@@ -61,39 +60,6 @@ Options parseOptions(int argc, char** argv) {
   }
   if (o.jobs == 0) o.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
   return o;
-}
-
-std::vector<assets::FontFace> captionFaces(const assets::FontMap& map) {
-  const auto primary = map.find("file", kCaptionFont);
-  if (!primary) throw std::runtime_error(std::string("fonts.map has no ") + kCaptionFont);
-  std::vector<assets::FontFace> faces{primary->bold};
-  for (const auto& fallback : map.fallbacks()) faces.push_back(fallback.bold);
-  return faces;
-}
-
-void renderPictures(const std::vector<assets::Picture>& pictures, const std::vector<assets::FontFace>& faces,
-                    const Options& o) {
-  std::atomic<std::size_t> next{0};
-  std::mutex errorLock;
-  std::string firstError;
-  const auto worker = [&] {
-    try {
-      assetgen::CaptionFont font(faces);
-      for (std::size_t i = next++; i < pictures.size(); i = next++) {
-        const auto& p = pictures[i];
-        const fs::path folder = p.set == assets::AssetSet::Pack ? o.pack : o.assets;
-        assetgen::writePng(folder / p.name, assetgen::renderPicture(p, font));
-      }
-    } catch (const std::exception& e) {
-      std::lock_guard lock(errorLock);
-      if (firstError.empty()) firstError = e.what();
-      next = pictures.size();
-    }
-  };
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < o.jobs; ++t) threads.emplace_back(worker);
-  for (auto& t : threads) t.join();
-  if (!firstError.empty()) throw std::runtime_error(firstError);
 }
 
 int run(const Options& o) {
@@ -106,7 +72,7 @@ int run(const Options& o) {
 
   assetgen::resetFolder(o.assets);
   assetgen::resetFolder(o.pack);
-  renderPictures(pictures, captionFaces(fontMap), o);
+  const auto drawn = assetgen::renderPictures(pictures, o.source, fontMap, {o.assets, o.pack, o.svg, o.jobs, o.devCaptions});
   for (const auto& sound : sounds) assetgen::writeFile(o.assets / sound.name, assetgen::encodeWav(assetgen::synthesise(sound)));
   for (const auto& particle : particles) assetgen::writeFile(o.assets / particle.name, assetgen::particlePlist(particle));
   for (const auto& skeleton : skeletons) {
@@ -122,6 +88,8 @@ int run(const Options& o) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("assetgen: %zu pictures, %zu sounds, %zu particle files, %zu skeletons in %.1f s (%u threads)\n",
               pictures.size(), sounds.size(), particles.size(), skeletons.size(), seconds, o.jobs);
+  for (const auto& [family, count] : drawn.families) std::printf("assetgen:   %4d drawn by %s\n", count, family.c_str());
+  std::printf("assetgen:   %4d stand-ins\n", drawn.standIns);
   return 0;
 }
 
