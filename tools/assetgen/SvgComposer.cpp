@@ -65,18 +65,17 @@ std::string serialise(const pugi::xml_node& node) {
 }
 
 // Scales and centres every fitted text of the layer into its box.
-void fitTexts(pugi::xml_document& doc, const std::vector<double>& viewBox, const std::string& idPrefix,
-              const std::string& where) {
+void fitTexts(pugi::xml_document& doc, const std::vector<double>& viewBox, const std::string& idPrefix) {
   std::vector<pugi::xml_node> fitted;
   for (const auto& hit : doc.select_nodes("//*[@data-box]")) fitted.push_back(hit.node());
   if (fitted.empty()) return;
   for (std::size_t i = 0; i < fitted.size(); ++i) {
     pugi::xml_node node = fitted[i];
-    if (node.attribute("transform")) throw std::runtime_error(where + ": a fitted text has a transform of its own");
+    if (node.attribute("transform")) throw std::runtime_error("a fitted text has a transform of its own");
     if (!node.attribute("id")) node.append_attribute("id") = (idPrefix + "fit" + std::to_string(i)).c_str();
     if (std::string(node.name()) == "text") splitLines(node);
   }
-  const SvgDocument measured(serialise(doc), where);
+  const SvgDocument measured(serialise(doc), "measuring");
   const Box view{viewBox[0], viewBox[1], viewBox[2], viewBox[3]};
   for (pugi::xml_node node : fitted) {
     const auto box = numbers(node.attribute("data-box").value(), 4, "data-box");
@@ -96,6 +95,26 @@ void fitTexts(pugi::xml_document& doc, const std::vector<double>& viewBox, const
   }
 }
 
+// The layer's document as a nested <svg> over its place, its texts fitted.
+pugi::xml_document placedLayer(const FilledLayer& layer, const std::string& prefix, bool prefixed, int width, int height) {
+  const std::string text = prefixed ? prefixIds(layer.svg, prefix) : layer.svg;
+  pugi::xml_document doc;
+  if (const auto parsed = doc.load_string(text.c_str()); !parsed) {
+    throw std::runtime_error(std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
+  }
+  pugi::xml_node svg = doc.document_element();
+  if (std::string(svg.name()) != "svg") throw std::runtime_error("the root element is not <svg>");
+  if (!svg.attribute("viewBox")) throw std::runtime_error("the template has no viewBox");
+  fitTexts(doc, numbers(svg.attribute("viewBox").value(), 4, "viewBox"), prefix);
+  const assets::Rect place = layer.place.value_or(assets::Rect{0, 0, width, height});
+  for (const char* name : {"x", "y", "width", "height"}) svg.remove_attribute(name);
+  svg.append_attribute("x") = place.x;
+  svg.append_attribute("y") = place.y;
+  svg.append_attribute("width") = place.width;
+  svg.append_attribute("height") = place.height;
+  return doc;
+}
+
 }  // namespace
 
 std::string composePicture(const std::vector<FilledLayer>& layers, int width, int height) {
@@ -108,23 +127,12 @@ std::string composePicture(const std::vector<FilledLayer>& layers, int width, in
   root.append_attribute("viewBox") = ("0 0 " + std::to_string(width) + " " + std::to_string(height)).c_str();
   for (std::size_t k = 0; k < layers.size(); ++k) {
     const FilledLayer& layer = layers[k];
-    const std::string prefix = "l" + std::to_string(k + 1) + "-";
-    const std::string text = layers.size() > 1 ? prefixIds(layer.svg, prefix) : layer.svg;
-    pugi::xml_document doc;
-    if (const auto parsed = doc.load_string(text.c_str()); !parsed) {
-      throw std::runtime_error(layer.where + ": " + parsed.description() + " at byte " + std::to_string(parsed.offset));
+    try {
+      const auto placed = placedLayer(layer, "l" + std::to_string(k + 1) + "-", layers.size() > 1, width, height);
+      root.append_copy(placed.document_element());
+    } catch (const std::exception& e) {
+      throw std::runtime_error(layer.where + ": " + e.what());
     }
-    pugi::xml_node svg = doc.document_element();
-    if (std::string(svg.name()) != "svg") throw std::runtime_error(layer.where + ": the root element is not <svg>");
-    if (!svg.attribute("viewBox")) throw std::runtime_error(layer.where + ": the template has no viewBox");
-    fitTexts(doc, numbers(svg.attribute("viewBox").value(), 4, "viewBox"), prefix, layer.where);
-    const assets::Rect place = layer.place.value_or(assets::Rect{0, 0, width, height});
-    for (const char* name : {"x", "y", "width", "height"}) svg.remove_attribute(name);
-    svg.append_attribute("x") = place.x;
-    svg.append_attribute("y") = place.y;
-    svg.append_attribute("width") = place.width;
-    svg.append_attribute("height") = place.height;
-    root.append_copy(svg);
   }
   return serialise(picture);
 }

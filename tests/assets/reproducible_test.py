@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""The asset generator writes the same bytes on every run, whatever the
+number of threads: two runs into fresh folders, every file compared.
+
+    reproducible_test.py ASSETGEN SOURCE_DIR
+"""
+import filecmp
+import os
+import subprocess
+import sys
+import tempfile
+
+
+def generate(assetgen, source, out, jobs):
+    subprocess.run([assetgen, "--source", source, "--assets", os.path.join(out, "assets"),
+                    "--pack", os.path.join(out, "pack", "Prison2"), "--zip", os.path.join(out, "pack", "Prison2.zip"),
+                    "--svg", os.path.join(out, "svg"), "--jobs", str(jobs)], check=True, stdout=subprocess.DEVNULL)
+
+
+def files(root):
+    found = set()
+    for folder, _, names in os.walk(root):
+        for name in names:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def main():
+    assetgen, source = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
+        generate(assetgen, source, first, 2)
+        generate(assetgen, source, second, 5)
+        a, b = files(first), files(second)
+        if a != b:
+            print("the runs wrote different files:", sorted(a ^ b)[:10])
+            return 1
+        different = [f for f in sorted(a) if not filecmp.cmp(os.path.join(first, f), os.path.join(second, f), shallow=False)]
+        if different:
+            print(f"{len(different)} files differ between runs, e.g.", different[:10])
+            return 1
+        print(f"{len(a)} files, the same bytes in both runs")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
