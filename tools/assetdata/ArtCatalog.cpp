@@ -13,19 +13,6 @@ namespace fs = std::filesystem;
 
 using Words = std::map<std::string, std::vector<std::string>>;  // key -> words in LanNo order
 
-std::string unescapeBreaks(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      out += '\n';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 Words readWords(const fs::path& path) {
   Words words;
   if (!fs::exists(path)) return words;
@@ -35,7 +22,7 @@ Words readWords(const fs::path& path) {
   for (const char* language : kLanguageColumns) columns.push_back(table.column(language));
   for (const auto& row : table.rows) {
     std::vector<std::string> texts;
-    for (std::size_t c : columns) texts.push_back(unescapeBreaks(row.cells[c]));
+    for (std::size_t c : columns) texts.push_back(unescapeLineBreaks(row.cells[c]));
     if (!words.emplace(row.cells[key], std::move(texts)).second) {
       throw std::runtime_error(path.string() + ":" + std::to_string(row.line) + ": repeated key " + row.cells[key]);
     }
@@ -93,13 +80,6 @@ std::vector<ArtLayer> placeLayers(const std::vector<LayerText>& layers, const Pi
   return placed;
 }
 
-std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-  return text;
-}
-
 // key=value;key=value. A value "@key" is that word in the language of the
 // name's first number; {{n}} and {{n2}} in a value are the name's numbers.
 std::map<std::string, std::string> parseParams(const std::string& text, const std::vector<int>& numbers,
@@ -121,7 +101,7 @@ std::map<std::string, std::string> parseParams(const std::string& text, const st
       if (word == words.end()) throw std::runtime_error("words.tsv has no key " + value.substr(1));
       value = word->second[static_cast<std::size_t>(numbers[0] - 1)];
     }
-    params[pair.substr(0, eq)] = unescapeBreaks(value);
+    params[pair.substr(0, eq)] = unescapeLineBreaks(value);
   }
   return params;
 }

@@ -22,19 +22,6 @@ std::uint8_t hexByte(const std::string& text, std::size_t at) {
   return static_cast<std::uint8_t>(std::stoi(pair, nullptr, 16));
 }
 
-std::string unescapeCaption(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      out += '\n';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 Colour parseColour(const std::string& text) {
@@ -100,7 +87,7 @@ std::vector<Picture> readManifest(const std::filesystem::path& path) {
           throw std::runtime_error("shape rectangle outside the picture");
         }
       }
-      p.caption = unescapeCaption(row.cells[caption]);
+      p.caption = unescapeLineBreaks(row.cells[caption]);
       pictures.push_back(std::move(p));
     } catch (const std::exception& e) {
       throw std::runtime_error(path.string() + ":" + std::to_string(row.line) + ": " + e.what());

@@ -31,6 +31,10 @@ std::vector<std::string> splitOn(const std::string& text, char separator);
 std::string readTextFile(const std::filesystem::path& path);
 // A whole non-negative decimal number; throws on anything else.
 int parseUnsigned(const std::string& text);
+// Every occurrence of `what` replaced by `with`, left to right.
+std::string replaceAll(std::string text, const std::string& what, const std::string& with);
+// "\n" (a backslash and an n) in a table's text becomes a line break.
+std::string unescapeLineBreaks(const std::string& text);
 // UTF-8 to code points (captions, text-table checks); lenient on bad bytes.
 std::u32string decodeUtf8(const std::string& text);
 

@@ -15,18 +15,11 @@ namespace {
 
 constexpr const char* kLineStep = "1.15em";
 
-std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-  return text;
-}
-
 // Layers share one document, so each one's ids get their own prefix.
 std::string prefixIds(const std::string& svg, const std::string& prefix) {
-  std::string out = replaceAll(svg, "id=\"", "id=\"" + prefix);
-  out = replaceAll(out, "url(#", "url(#" + prefix);
-  return replaceAll(out, "href=\"#", "href=\"#" + prefix);
+  std::string out = assets::replaceAll(svg, "id=\"", "id=\"" + prefix);
+  out = assets::replaceAll(out, "url(#", "url(#" + prefix);
+  return assets::replaceAll(out, "href=\"#", "href=\"#" + prefix);
 }
 
 std::vector<double> numbers(const std::string& text, std::size_t count, const std::string& what) {
