@@ -1,9 +1,10 @@
 // assetgen: turns the committed asset tables (assets/) into the stand-in
 // assets the game loads: pictures, sounds, particle files, skeletons, the
 // text table and the font map in the asset folder, and the second prison's
-// pictures and skeletons in the pack folder and its zip.
+// pictures and skeletons in the pack folder and its zip. The sounds are made
+// by soundgen; they are copied in from its folder.
 //
-//   assetgen --source <assets/> --assets <out> --pack <out/Prison2> --zip <Prison2.zip> [--jobs N]
+//   assetgen --source <assets/> --sounds <soundgen's folder> --assets <out> --pack <out/Prison2> --zip <Prison2.zip> [--jobs N]
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -21,7 +22,6 @@
 #include "assetdata/Manifest.h"
 #include "assetdata/ParticleTable.h"
 #include "assetdata/SkeletonCatalog.h"
-#include "assetdata/SoundTable.h"
 #include "assetdata/Tsv.h"
 #include "assetgen/CaptionFont.h"
 #include "assetgen/OutputFiles.h"
@@ -30,7 +30,6 @@
 #include "assetgen/PictureRenderer.h"
 #include "assetgen/PngWriter.h"
 #include "assetgen/SkeletonWriter.h"
-#include "assetgen/SoundSynth.h"
 
 namespace fs = std::filesystem;
 using namespace qb;
@@ -42,13 +41,13 @@ namespace {
 constexpr const char* kCaptionFont = "fonts/NotoSansCJKsc-Regular.otf";
 
 struct Options {
-  fs::path source, assets, pack, zip;
+  fs::path source, sounds, assets, pack, zip;
   unsigned jobs = 0;
 };
 
 Options parseOptions(int argc, char** argv) {
   Options o;
-  std::map<std::string, fs::path*> paths{{"--source", &o.source}, {"--assets", &o.assets}, {"--pack", &o.pack}, {"--zip", &o.zip}};
+  std::map<std::string, fs::path*> paths{{"--source", &o.source}, {"--sounds", &o.sounds}, {"--assets", &o.assets}, {"--pack", &o.pack}, {"--zip", &o.zip}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) throw std::runtime_error("missing value after " + arg);
@@ -100,14 +99,17 @@ int run(const Options& o) {
   const auto started = std::chrono::steady_clock::now();
   const auto pictures = assets::readManifest(o.source / "manifest.tsv");
   const auto fontMap = assets::readFontMap(o.source / "fonts.map");
-  const auto sounds = assets::readSoundTable(o.source / "sounds.tsv");
   const auto particles = assets::readParticleTable(o.source / "particles.tsv");
   const auto skeletons = assets::readSkeletonCatalog(o.source / "skeletons.json");
 
   assetgen::resetFolder(o.assets);
   assetgen::resetFolder(o.pack);
   renderPictures(pictures, captionFaces(fontMap), o);
-  for (const auto& sound : sounds) assetgen::writeFile(o.assets / sound.name, assetgen::encodeWav(assetgen::synthesise(sound)));
+  std::size_t sounds = 0;
+  for (const auto& sound : fs::directory_iterator(o.sounds)) {
+    fs::copy_file(sound.path(), o.assets / sound.path().filename());
+    ++sounds;
+  }
   for (const auto& particle : particles) assetgen::writeFile(o.assets / particle.name, assetgen::particlePlist(particle));
   for (const auto& skeleton : skeletons) {
     const fs::path folder = skeleton.set == assets::AssetSet::Pack ? o.pack : o.assets;
@@ -121,7 +123,7 @@ int run(const Options& o) {
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("assetgen: %zu pictures, %zu sounds, %zu particle files, %zu skeletons in %.1f s (%u threads)\n",
-              pictures.size(), sounds.size(), particles.size(), skeletons.size(), seconds, o.jobs);
+              pictures.size(), sounds, particles.size(), skeletons.size(), seconds, o.jobs);
   return 0;
 }
 
