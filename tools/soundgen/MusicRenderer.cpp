@@ -9,6 +9,7 @@ namespace qb::soundgen {
 namespace {
 
 constexpr int kPasses = 2;
+constexpr std::size_t kSynthBlockFrames = 64;
 
 struct Timeline {
   double perStep;
@@ -28,6 +29,11 @@ void addNotes(std::vector<MidiEvent>& events, const std::vector<Note>& notes, in
 }  // namespace
 
 Audio renderPiece(const Piece& piece, const std::string& soundfont) {
+  // The synthesiser takes events at the start of its 64-frame blocks: both
+  // passes fall the same way on them only if a pass is whole blocks long.
+  if (loopFrames(piece) % kSynthBlockFrames != 0)
+    throw std::invalid_argument(std::string(piece.name) + ": a loop of " + std::to_string(loopFrames(piece)) +
+                                " frames is not a whole number of synthesiser blocks");
   const Timeline time{framesPerStep(piece)};
   const int passSteps = piece.bars * kStepsPerBar;
   std::vector<MidiEvent> events;

@@ -11,7 +11,8 @@
 namespace qb::soundgen {
 
 // Stereo, loopFrames(piece) long. Throws std::invalid_argument for a
-// faulty note table.
+// faulty note table, or a tempo and length that do not make the loop a
+// whole number of the synthesiser's 64-frame blocks.
 Audio renderPiece(const Piece& piece, const std::string& soundfont);
 
 }  // namespace qb::soundgen

@@ -24,11 +24,11 @@ struct Instrument {
 // "E5:2 G5:2 r:2 C6:4 |": pitch (C4 is key 60) or r for a rest, then the
 // length in sixteenths; '|' closes a bar, and every bar holds sixteen.
 struct Melody {
-  Instrument instrument;
+  Instrument instrument = {};
   int velocity = 90;
   double legato = 0.9;  // the share of each note's length that sounds
   int transpose = 0;    // semitones
-  std::string notes;
+  std::string notes = {};
 };
 
 // One bar of chord degrees and lengths, repeated every bar: "1:4 5:4 8:8".
@@ -36,12 +36,12 @@ struct Melody {
 // seventh or the octave, 8 the octave, 10 the third above, ...); "1.3.5:8"
 // sounds them together.
 struct Accompaniment {
-  Instrument instrument;
+  Instrument instrument = {};
   int velocity = 70;
   double legato = 0.9;
   int lowestRoot = 48;         // the chord's root sits at this key or the next above
   bool rootOnChange = false;   // a note starting on a chord change plays the root (a bass line)
-  std::string pattern;
+  std::string pattern = {};
 };
 
 // 'X' accent, 'x' hit, 'o' soft, '.' nothing; spaces are ignored. The line
@@ -49,17 +49,20 @@ struct Accompaniment {
 struct DrumLine {
   int key = 36;
   int velocity = 90;
-  std::string steps;
+  std::string steps = {};
 };
 
+// The tempo and the bars must make the loop a whole number of 64-frame
+// blocks (the synthesiser's step): at 75 beats a minute any number of bars
+// does, at 126 an even number, at 120 a multiple of eight.
 struct Piece {
-  std::string_view name;
+  std::string_view name = {};
   int bpm = 120;
   int bars = 16;
-  std::string chords;  // "C | G | F G | C": bars split by '|', a bar's chords share it evenly
-  std::vector<Melody> melodies;
-  std::vector<Accompaniment> accompaniments;
-  std::vector<DrumLine> drums;
+  std::string chords = {};  // "C | G | F G | C": bars split by '|', a bar's chords share it evenly
+  std::vector<Melody> melodies = {};
+  std::vector<Accompaniment> accompaniments = {};
+  std::vector<DrumLine> drums = {};
   int drumVolume = 100;
   int drumReverb = 30;
   double reverbRoom = 0.5;   // the synthesiser's reverb room size, 0..1
@@ -75,7 +78,7 @@ struct Note {
 struct Chord {
   int start = 0, length = 0;
   int root = 0;            // pitch class, C = 0
-  std::vector<int> tones;  // semitones above the root, starting with 0
+  std::vector<int> tones = {};  // semitones above the root, starting with 0
 };
 
 // The readers throw std::invalid_argument naming the piece's bar and token.
