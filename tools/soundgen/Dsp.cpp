@@ -37,8 +37,8 @@ void addStrike(Mono& out, double at, double hertz, std::initializer_list<Partial
     if (hertz * p.ratio >= kRate * 0.45) continue;  // above what the file can hold
     for (std::size_t i = 0; i < count; ++i) {
       const double t = timeAt(i);
-      const double onset = std::min(1.0, t / 0.0015);  // no click at the strike
-      out[from + i] += static_cast<float>(p.amplitude * onset * std::exp(-t / p.decay) * std::sin(step * i));
+      const double edges = std::min({1.0, t / 0.0015, (length - t) / 0.003});  // no click at the strike or the cut
+      out[from + i] += static_cast<float>(p.amplitude * edges * std::exp(-t / p.decay) * std::sin(step * i));
     }
   }
 }

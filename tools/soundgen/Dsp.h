@@ -75,7 +75,7 @@ struct Partial {
   double ratio, amplitude, decay;
 };
 
-// Adds a struck tone starting at `at` seconds.
+// Adds a struck tone starting at `at` seconds, damped to silence at `length`.
 void addStrike(Mono& out, double at, double hertz, std::initializer_list<Partial> partials, double length = 10.0);
 
 // Adds `in` into `out` from `at` seconds, scaled; what would run past the end is dropped.

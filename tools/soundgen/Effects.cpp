@@ -87,12 +87,14 @@ Mono blip(const Cue& c) {
   Mono out = silence(c);
   const std::array<double, 5> triangle{1.0, 0.0, 1.0 / 9, 0.0, 1.0 / 25};
   const double half = c.seconds * 0.42;
-  for (const auto& [at, ratio] : {std::pair{0.0, 1.0}, std::pair{half, 1.5}}) {
+  struct Note {
+    double at, length, ratio;
+  };
+  for (const Note& n : {Note{0.0, half, 1.0}, Note{half, c.seconds - half, 1.5}}) {
     Phase phase;
-    for (std::size_t i = framesFor(at); i < out.size(); ++i) {
-      const double t = timeAt(i) - at;
-      const double env = attackRelease(t, c.seconds - at, 0.003, 0.02) * (at == 0 ? (t < half ? 1.0 : 0.0) : 1.0);
-      out[i] += static_cast<float>(env * harmonics(phase.advance(c.pitch * ratio), triangle));
+    for (std::size_t i = framesFor(n.at); i < out.size(); ++i) {
+      const double env = attackRelease(timeAt(i) - n.at, n.length, 0.003, 0.012);
+      out[i] += static_cast<float>(env * harmonics(phase.advance(c.pitch * n.ratio), triangle));
     }
   }
   return out;
