@@ -5,23 +5,20 @@
 // by soundgen; they are copied in from its folder.
 //
 //   assetgen --source <assets/> --sounds <soundgen's folder> --assets <out> --pack <out/Prison2> --zip <Prison2.zip> [--jobs N]
-#include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "assetdata/FontMap.h"
 #include "assetdata/Manifest.h"
 #include "assetdata/ParticleTable.h"
 #include "assetdata/SkeletonCatalog.h"
+#include "assetdata/ToolRun.h"
 #include "assetdata/Tsv.h"
 #include "assetgen/CaptionFont.h"
 #include "assetgen/OutputFiles.h"
@@ -46,20 +43,8 @@ struct Options {
 };
 
 Options parseOptions(int argc, char** argv) {
-  Options o;
-  std::map<std::string, fs::path*> paths{{"--source", &o.source}, {"--sounds", &o.sounds}, {"--assets", &o.assets}, {"--pack", &o.pack}, {"--zip", &o.zip}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (i + 1 >= argc) throw std::runtime_error("missing value after " + arg);
-    if (auto p = paths.find(arg); p != paths.end()) *p->second = argv[++i];
-    else if (arg == "--jobs") o.jobs = static_cast<unsigned>(std::stoul(argv[++i]));
-    else throw std::runtime_error("unknown option " + arg);
-  }
-  for (const auto& [name, path] : paths) {
-    if (path->empty()) throw std::runtime_error("missing " + name);
-  }
-  if (o.jobs == 0) o.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-  return o;
+  const auto o = assets::parseToolOptions(argc, argv, {"--source", "--sounds", "--assets", "--pack", "--zip"});
+  return {o["--source"], o["--sounds"], o["--assets"], o["--pack"], o["--zip"], o.jobs};
 }
 
 std::vector<assets::FontFace> captionFaces(const assets::FontMap& map) {
@@ -72,27 +57,14 @@ std::vector<assets::FontFace> captionFaces(const assets::FontMap& map) {
 
 void renderPictures(const std::vector<assets::Picture>& pictures, const std::vector<assets::FontFace>& faces,
                     const Options& o) {
-  std::atomic<std::size_t> next{0};
-  std::mutex errorLock;
-  std::string firstError;
-  const auto worker = [&] {
-    try {
-      assetgen::CaptionFont font(faces);
-      for (std::size_t i = next++; i < pictures.size(); i = next++) {
-        const auto& p = pictures[i];
-        const fs::path folder = p.set == assets::AssetSet::Pack ? o.pack : o.assets;
-        assetgen::writePng(folder / p.name, assetgen::renderPicture(p, font));
-      }
-    } catch (const std::exception& e) {
-      std::lock_guard lock(errorLock);
-      if (firstError.empty()) firstError = e.what();
-      next = pictures.size();
-    }
-  };
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < o.jobs; ++t) threads.emplace_back(worker);
-  for (auto& t : threads) t.join();
-  if (!firstError.empty()) throw std::runtime_error(firstError);
+  assets::runInParallel(pictures.size(), o.jobs, [&]() -> assets::ItemJob {
+    auto font = std::make_shared<assetgen::CaptionFont>(faces);  // one per thread
+    return [&, font](std::size_t i) {
+      const auto& p = pictures[i];
+      const fs::path folder = p.set == assets::AssetSet::Pack ? o.pack : o.assets;
+      assetgen::writePng(folder / p.name, assetgen::renderPicture(p, *font));
+    };
+  });
 }
 
 int run(const Options& o) {
@@ -130,10 +102,5 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return run(parseOptions(argc, argv));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "assetgen: %s\n", e.what());
-    return 1;
-  }
+  return assets::runTool("assetgen", [&] { return run(parseOptions(argc, argv)); });
 }

@@ -9,13 +9,11 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "assetdata/ToolRun.h"
 #include "soundgen/SoundCatalog.h"
 
 namespace fs = std::filesystem;
@@ -29,20 +27,8 @@ struct Options {
 };
 
 Options parseOptions(int argc, char** argv) {
-  Options o;
-  std::map<std::string, fs::path*> paths{{"--table", &o.table}, {"--out", &o.out}, {"--soundfont", &o.soundfont}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (i + 1 >= argc) throw std::runtime_error("missing value after " + arg);
-    if (auto p = paths.find(arg); p != paths.end()) *p->second = argv[++i];
-    else if (arg == "--jobs") o.jobs = static_cast<unsigned>(std::stoul(argv[++i]));
-    else throw std::runtime_error("unknown option " + arg);
-  }
-  for (const auto& [name, path] : paths) {
-    if (path->empty()) throw std::runtime_error("missing " + name);
-  }
-  if (o.jobs == 0) o.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-  return o;
+  const auto o = assets::parseToolOptions(argc, argv, {"--table", "--out", "--soundfont"});
+  return {o["--table"], o["--out"], o["--soundfont"], o.jobs};
 }
 
 void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -65,27 +51,14 @@ int run(const Options& o) {
   fs::remove_all(o.out, ec);
   fs::create_directories(o.out);
 
-  std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> bytes{0};
-  std::mutex errorLock;
-  std::string firstError;
-  const auto worker = [&] {
-    try {
-      for (std::size_t i = next++; i < sounds.size(); i = next++) {
-        const auto file = soundgen::makeSoundFile(sounds[i], o.soundfont.string());
-        writeFile(o.out / sounds[i].name, file);
-        bytes += file.size();
-      }
-    } catch (const std::exception& e) {
-      std::lock_guard lock(errorLock);
-      if (firstError.empty()) firstError = e.what();
-      next = sounds.size();
-    }
-  };
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < std::min<std::size_t>(o.jobs, sounds.size()); ++t) threads.emplace_back(worker);
-  for (auto& t : threads) t.join();
-  if (!firstError.empty()) throw std::runtime_error(firstError);
+  assets::runInParallel(sounds.size(), o.jobs, [&]() -> assets::ItemJob {
+    return [&](std::size_t i) {
+      const auto file = soundgen::makeSoundFile(sounds[i], o.soundfont.string());
+      writeFile(o.out / sounds[i].name, file);
+      bytes += file.size();
+    };
+  });
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("soundgen: %zu sounds, %.2f MB, in %.1f s (%u threads)\n", sounds.size(), bytes / 1e6, seconds, o.jobs);
@@ -95,10 +68,5 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return run(parseOptions(argc, argv));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "soundgen: %s\n", e.what());
-    return 1;
-  }
+  return assets::runTool("soundgen", [&] { return run(parseOptions(argc, argv)); });
 }
