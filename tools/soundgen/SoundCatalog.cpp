@@ -50,29 +50,29 @@ std::uint32_t seedOf(const std::string& name) {  // FNV-1a
 bool isKnownKind(const std::string& kind) { return effects().count(kind) || music().count(kind); }
 bool isMusic(const std::string& kind) { return music().count(kind) > 0; }
 
-Audio renderSound(const assets::SoundSpec& spec, const std::string& soundfont) {
-  if (const auto piece = music().find(spec.kind); piece != music().end()) {
+Audio renderSound(const assets::SoundSpec& row, const std::string& soundfont) {
+  if (const auto piece = music().find(row.kind); piece != music().end()) {
     const Piece score = piece->second();
     const double loopSeconds = static_cast<double>(loopFrames(score)) / kRate;
-    if (std::abs(loopSeconds - spec.seconds) > 0.001)
-      throw std::runtime_error(spec.name + ": the " + std::string(score.name) + " loops in " + std::to_string(loopSeconds) +
-                               " s, the table says " + std::to_string(spec.seconds));
+    if (std::abs(loopSeconds - row.seconds) > 0.001)
+      throw std::runtime_error(row.name + ": the " + std::string(score.name) + " loops in " + std::to_string(loopSeconds) +
+                               " s, the table says " + std::to_string(row.seconds));
     Audio audio = renderPiece(score, soundfont);
     normalise(audio, {kMusicLufs, kPeakCeiling, true});
     return audio;
   }
-  const auto recipe = effects().find(spec.kind);
-  if (recipe == effects().end()) throw std::runtime_error(spec.name + ": unknown sound kind '" + spec.kind + "'");
-  Mono samples = recipe->second.make({spec.pitch, spec.seconds, seedOf(spec.name), soundfont});
-  if (!recipe->second.loops) fadeOut(samples, std::min(0.04, spec.seconds * 0.15));
+  const auto recipe = effects().find(row.kind);
+  if (recipe == effects().end()) throw std::runtime_error(row.name + ": unknown sound kind '" + row.kind + "'");
+  Mono samples = recipe->second.make({row.pitch, row.seconds, seedOf(row.name), soundfont});
+  if (!recipe->second.loops) fadeOut(samples, std::min(0.04, row.seconds * 0.15));
   Audio audio = monoAudio(std::move(samples));
   normalise(audio, {kEffectLufs, kPeakCeiling, false});
   return audio;
 }
 
-std::vector<std::uint8_t> makeSoundFile(const assets::SoundSpec& spec, const std::string& soundfont) {
-  const Audio audio = renderSound(spec, soundfont);
-  return encodeMp3(audio, isMusic(spec.kind) ? kMusicQuality : kEffectQuality);
+std::vector<std::uint8_t> makeSoundFile(const assets::SoundSpec& row, const std::string& soundfont) {
+  const Audio audio = renderSound(row, soundfont);
+  return encodeMp3(audio, isMusic(row.kind) ? kMusicQuality : kEffectQuality);
 }
 
 }  // namespace qb::soundgen

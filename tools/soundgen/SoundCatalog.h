@@ -23,9 +23,9 @@ bool isMusic(const std::string& kind);
 
 // The row's sound, normalised. Throws std::runtime_error for an unknown
 // kind, or a music row whose length is not its piece's loop length.
-Audio renderSound(const assets::SoundSpec& spec, const std::string& soundfont);
+Audio renderSound(const assets::SoundSpec& row, const std::string& soundfont);
 
 // renderSound, as an MP3 file.
-std::vector<std::uint8_t> makeSoundFile(const assets::SoundSpec& spec, const std::string& soundfont);
+std::vector<std::uint8_t> makeSoundFile(const assets::SoundSpec& row, const std::string& soundfont);
 
 }  // namespace qb::soundgen
