@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +111,55 @@ TEST_F(SoundDecodeTest, LoopsCloseWithoutAClickAndEffectsEndQuietly) {
       EXPECT_LT(tail, 0.02 * soundgen::samplePeak(audio)) << name << " is cut off while it still sounds";
     }
   }
+}
+
+// The mixer playing music on a loop, as the game asks: what reaches the
+// device across the loop point is the piece's end running straight into
+// its start, not a gap or a jump.
+TEST_F(SoundDecodeTest, MusicPlayedOnALoopRunsFromItsEndStraightIntoItsStart) {
+  struct Heard {
+    std::mutex lock;
+    std::vector<float> samples;
+  } heard;
+  Mix_SetPostMix(
+      [](void* into, Uint8* stream, int bytes) {
+        auto* h = static_cast<Heard*>(into);
+        const auto* s = reinterpret_cast<const float*>(stream);
+        std::lock_guard guard(h->lock);
+        h->samples.insert(h->samples.end(), s, s + bytes / sizeof(float));
+      },
+      &heard);
+  for (const auto& name : kLoops) {
+    if (!soundgen::isMusic(rows_.at(name).kind)) continue;
+    const soundgen::Audio piece = decode(name);
+    const std::size_t n = piece.frames(), tenth = 4410;
+    std::vector<float> seam(piece.samples.end() - 2 * tenth, piece.samples.end());
+    seam.insert(seam.end(), piece.samples.begin(), piece.samples.begin() + 2 * tenth);
+
+    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromFile((kAssetsDir / name).c_str(), "rb"), SDL_TRUE);
+    ASSERT_NE(music, nullptr) << name;
+    {
+      std::lock_guard guard(heard.lock);
+      heard.samples.clear();
+    }
+    Mix_PlayMusic(music, -1);
+    Mix_SetMusicPosition(static_cast<double>(n) / 44100 - 0.3);
+    for (int wait = 0; wait < 300; ++wait) {
+      SDL_Delay(10);
+      std::lock_guard guard(heard.lock);
+      if (heard.samples.size() > 2 * 44100 * 0.7) break;
+    }
+    Mix_HaltMusic();
+    Mix_FreeMusic(music);
+    std::lock_guard guard(heard.lock);
+    bool found = false;
+    for (std::size_t at = 0; at + seam.size() <= heard.samples.size() && !found; at += 2) {
+      found = true;
+      for (std::size_t i = 0; i < seam.size() && found; ++i) found = std::abs(heard.samples[at + i] - seam[i]) < 1e-3f;
+    }
+    EXPECT_TRUE(found) << name << ": the loop point does not sound as the piece's end followed by its start";
+  }
+  Mix_SetPostMix(nullptr, nullptr);
 }
 
 TEST_F(SoundDecodeTest, EffectsSitUnderTheMusic) {
