@@ -10,9 +10,12 @@ PACKAGES=(
   # engine libraries
   libsqlite3-dev libpugixml-dev nlohmann-json3-dev libzip-dev
   libcurl4-openssl-dev libssl-dev libpng-dev libfreetype-dev
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libasound2-dev
   # vector art: SVG templates drawn at build time
   librsvg2-dev libcairo2-dev
+  # the sound generator: MP3 encoding, the music's synthesiser and its
+  # General MIDI soundfont, loudness measurement
+  libmp3lame-dev libfluidsynth-dev timgm6mb-soundfont libebur128-dev
   # JNI bridge tests
   default-jdk-headless
   # desktop host under a virtual display, test tools

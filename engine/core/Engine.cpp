@@ -5,11 +5,25 @@
 
 #include "engine/services/AudioRecorder.h"
 #include "engine/services/MemoryStore.h"
+#include "engine/services/SoundFileProbe.h"
 #include "engine/services/SqliteStore.h"
 
 namespace engine {
 namespace {
 Engine* gEngine = nullptr;
+}  // namespace
+
+// The headless audio hears what a device would: a sound found through the
+// asset paths that holds sound data. A missing file is reported by the
+// lookup; one that holds no sound is reported here.
+std::unique_ptr<AudioRecorder> Engine::makeRecorder() {
+  return std::make_unique<AudioRecorder>([this](std::string_view file) {
+    const std::string path = files_->fullPathForFilename(file);
+    if (path.empty()) return false;
+    if (soundFormatOfFile(path) != SoundFormat::None) return true;
+    reportMissingAsset(std::string(file));
+    return false;
+  });
 }
 
 Engine::Engine(EngineOptions options)
@@ -21,7 +35,7 @@ Engine::Engine(EngineOptions options)
   gEngine = this;
   files_ = std::make_unique<FileUtils>(log_);
   store_ = std::make_unique<MemoryStore>();
-  audio_ = std::make_unique<AudioRecorder>();
+  audio_ = makeRecorder();
   postedRunner_ = [this] { mainQueue_.drain(); };
   scheduler_ = std::make_unique<Scheduler>();
   director_ = std::make_unique<Director>(*scheduler_, [this] { if (postedRunner_) postedRunner_(); });
@@ -53,7 +67,7 @@ void Engine::openStoreInWritableDirectory() {
 }
 
 void Engine::setAudio(std::unique_ptr<AudioEngine> audio) {
-  audio_ = audio ? std::move(audio) : std::make_unique<AudioRecorder>();
+  audio_ = audio ? std::move(audio) : makeRecorder();
 }
 
 Engine& Engine::get() {

@@ -33,6 +33,8 @@
 
 namespace engine {
 
+class AudioRecorder;
+
 struct EngineOptions {
   Size frameSize = kDesignSize;
   unsigned seed = 1;
@@ -56,7 +58,8 @@ class Engine {
   InputDispatcher& input() { return *input_; }
 
   // Services. Until a host says otherwise: an in-memory store, a recorder
-  // for audio, the real local clock.
+  // for audio (recording only plays of sound files found through the asset
+  // paths), the real local clock.
   AssetLog& log() { return log_; }
   FileUtils& files() { return *files_; }
   KeyValueStore& store() { return *store_; }
@@ -91,6 +94,8 @@ class Engine {
   void setPostedFunctionRunner(std::function<void()> runner) { postedRunner_ = std::move(runner); }
 
  private:
+  std::unique_ptr<AudioRecorder> makeRecorder();
+
   AssetLog log_;
   std::unique_ptr<FileUtils> files_;
   std::unique_ptr<KeyValueStore> store_;

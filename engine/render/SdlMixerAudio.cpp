@@ -16,28 +16,33 @@ int mixerVolume(float unit) { return static_cast<int>(std::lround(unit * MIX_MAX
 SdlMixerAudio::SdlMixerAudio(PathResolver resolve) : resolve_(std::move(resolve)) {}
 
 SdlMixerAudio::~SdlMixerAudio() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  effects_.clear();
-  chunks_.clear();
-  music_.reset();
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    effects_.clear();
+    chunks_.clear();
+    music_.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlMixerAudio::open(std::string* error) {
   if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    if (error) *error = SDL_GetError();
-    return false;
+  if (!subsystemStarted_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      if (error) *error = SDL_GetError();
+      return false;
+    }
+    subsystemStarted_ = true;
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // WAV needs no decoder; the others are optional
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     if (error) *error = Mix_GetError();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The subsystem stays up until this object goes: shutting it down now
+    // waits for SDL's device watcher thread, about 0.1 s of the launch.
     return false;
   }
   Mix_AllocateChannels(kChannels);
@@ -60,7 +65,8 @@ void SdlMixerAudio::playMusic(std::string_view file, bool loop) {
   if (!open_) return;
   const std::string path = pathOf(file);
   if (path.empty()) return;
-  music_.reset(Mix_LoadMUS(path.c_str()));
+  // By content: Mix_LoadMUS would pick the decoder from the file's name.
+  music_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), SDL_TRUE));
   if (!music_) {
     if (Engine::exists()) Engine::get().reportMissingAsset(std::string(file));
     return;

@@ -4,9 +4,12 @@
 // Beyond AudioEngine's rules: every play answers a fresh positive id, even
 // when nothing can be heard (no device, missing file), so the caller's
 // bookkeeping never depends on the machine; stopping an id that is not playing does nothing
-// (an id never stops a later sound that reused its mixer channel). A
-// missing sound file is reported to the engine once per name. Without an
-// audio device every call still succeeds, silently.
+// (an id never stops a later sound that reused its mixer channel). Music
+// and effects are decoded by what the file holds, whatever its name says. A
+// sound file that is missing or does not decode is reported to the engine
+// once per name. Without an audio device every call still succeeds,
+// silently; the failed start costs no wait on the way (SDL's audio is only
+// shut down with this object).
 #include <SDL_mixer.h>
 
 #include <functional>
@@ -15,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/AlsaMessages.h"
 #include "engine/services/AudioEngine.h"
 
 namespace engine {
@@ -65,6 +69,8 @@ class SdlMixerAudio final : public AudioEngine {
   std::string pathOf(std::string_view file);
 
   PathResolver resolve_;
+  QuietAlsaMessages quietAlsa_;
+  bool subsystemStarted_ = false;
   bool open_ = false;
   float musicVolume_ = 1, effectsVolume_ = 1;
   int nextId_ = 1;

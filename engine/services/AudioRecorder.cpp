@@ -6,8 +6,14 @@
 
 namespace engine {
 
+bool AudioRecorder::audible(std::string_view file) {
+  if (!check_) return true;
+  if (const auto known = checked_.find(file); known != checked_.end()) return known->second;
+  return checked_.emplace(std::string(file), check_(file)).first->second;
+}
+
 void AudioRecorder::playMusic(std::string_view file, bool loop) {
-  record({.kind = Kind::PlayMusic, .file = std::string(file), .loop = loop});
+  if (audible(file)) record({.kind = Kind::PlayMusic, .file = std::string(file), .loop = loop});
 }
 void AudioRecorder::stopMusic() { record({.kind = Kind::StopMusic}); }
 void AudioRecorder::pauseMusic() { record({.kind = Kind::PauseMusic}); }
@@ -19,7 +25,7 @@ void AudioRecorder::setMusicVolume(float volume) {
 
 int AudioRecorder::playEffect(std::string_view file, bool loop) {
   const int id = nextEffectId_++;
-  record({.kind = Kind::PlayEffect, .file = std::string(file), .loop = loop, .id = id});
+  if (audible(file)) record({.kind = Kind::PlayEffect, .file = std::string(file), .loop = loop, .id = id});
   return id;
 }
 void AudioRecorder::stopEffect(int id) { record({.kind = Kind::StopEffect, .id = id}); }

@@ -4,7 +4,14 @@
 // ids count up from 1 and are never reused, so tests can match a stop to its
 // play. A volume call records the volume as asked; the getter answers it
 // clamped.
+//
+// With a file check (the engine's recorder has one), a play is recorded
+// only when a device would be heard playing it: a file the check refuses
+// (missing, or not a sound) is not recorded as played (the check reports
+// it); an effect still answers its id. Each file is checked once.
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +47,9 @@ class AudioRecorder final : public AudioEngine {
     bool operator==(const Call&) const = default;
   };
 
+  using FileCheck = std::function<bool(std::string_view file)>;
+  explicit AudioRecorder(FileCheck check = {}) : check_(std::move(check)) {}
+
   void playMusic(std::string_view file, bool loop) override;
   void stopMusic() override;
   void pauseMusic() override;
@@ -66,7 +76,10 @@ class AudioRecorder final : public AudioEngine {
 
  private:
   void record(Call call) { calls_.push_back(std::move(call)); }
+  bool audible(std::string_view file);
 
+  FileCheck check_;
+  std::map<std::string, bool, std::less<>> checked_;
   std::vector<Call> calls_;
   float musicVolume_ = 1.0f;
   float effectsVolume_ = 1.0f;

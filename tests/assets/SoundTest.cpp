@@ -1,73 +1,76 @@
-// The stand-in sounds: one WAV file under every name the game plays.
+// The sounds: one MP3 file under every name the game plays, in the form
+// its name says, gapless, small. (tests/assets/SoundDecodeTest.cpp decodes
+// them through SDL_mixer.)
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "AssetTestSupport.h"
+#include "Mp3Stream.h"
 #include "assetdata/SoundTable.h"
 
 namespace qb::assettest {
 namespace {
 
-struct Wav {
-  int channels = 0, rate = 0, bits = 0;
-  std::vector<std::int16_t> samples;
-};
+constexpr std::uintmax_t kSoundBudgetBytes = 10'000'000;
+const std::set<std::string> kMusic{"25_6_19_VKT_JS_Music1.mp3", "25_6_19_VKT_MS_BGSound2.mp3"};
 
-// A strict reader of the one form the generator writes: RIFF, "fmt " PCM,
-// then "data".
-std::optional<Wav> readWav(const fs::path& path) {
+std::vector<std::uint8_t> bytesOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
-  if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVEfmt ", 8)) return std::nullopt;
-  const auto u16 = [&](std::size_t at) { return static_cast<int>(b[at] | (b[at + 1] << 8)); };
-  const auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24)); };
-  if (u32(4) != b.size() - 8 || u16(20) != 1 || std::memcmp(b.data() + 36, "data", 4) || u32(40) != b.size() - 44) return std::nullopt;
-  Wav w{u16(22), static_cast<int>(u32(24)), u16(34), {}};
-  for (std::size_t at = 44; at + 1 < b.size(); at += 2) w.samples.push_back(static_cast<std::int16_t>(u16(at)));
-  return w;
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(Sounds, EverySoundTheGamePlaysIsAGeneratedWav) {
-  const auto table = assets::readSoundTable(kSourceDir / "sounds.tsv");
-  std::map<std::string, assets::SoundSpec> specs;
-  for (const auto& s : table) specs[s.name] = s;
-  for (const auto& name : names("sound")) {
-    ASSERT_TRUE(specs.count(name)) << name << " has no row in sounds.tsv";
-    const auto wav = readWav(kAssetsDir / name);
-    ASSERT_TRUE(wav) << name << " is missing or not a PCM WAV";
-    EXPECT_EQ(wav->channels, 1);
-    EXPECT_EQ(wav->rate, 22050);
-    EXPECT_EQ(wav->bits, 16);
-    EXPECT_NEAR(wav->samples.size() / 22050.0, specs[name].seconds, 0.01) << name;
-    int peak = 0;
-    for (auto s : wav->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    EXPECT_GT(peak, 16000) << name << " is silent";
-    EXPECT_LT(peak, 32767) << name << " clips";
-  }
-  EXPECT_EQ(specs.size(), names("sound").size()) << "sounds.tsv has rows the game never plays";
+std::map<std::string, assets::SoundSpec> soundRows() {
+  std::map<std::string, assets::SoundSpec> rows;
+  for (const auto& s : assets::readSoundTable(kSourceDir / "sounds.tsv")) rows[s.name] = s;
+  return rows;
 }
 
-TEST(Sounds, EachNameSoundsDifferentAndMusicLoopsForSeconds) {
-  std::set<std::vector<std::int16_t>> seen;
+TEST(Sounds, TheTableHasARowForEverySoundTheGamePlaysAndNoOther) {
+  const auto rows = soundRows();
+  const auto played = names("sound");
+  for (const auto& name : played) EXPECT_TRUE(rows.count(name)) << name << " has no row in sounds.tsv";
+  EXPECT_EQ(rows.size(), std::set<std::string>(played.begin(), played.end()).size()) << "sounds.tsv has rows the game never plays";
+}
+
+TEST(Sounds, EverySoundIsAGaplessMpegLayerThreeStreamOfItsLength) {
+  const auto rows = soundRows();
   for (const auto& name : names("sound")) {
-    auto wav = readWav(kAssetsDir / name);
-    ASSERT_TRUE(wav) << name;
-    EXPECT_TRUE(seen.insert(wav->samples).second) << name << " sounds the same as another";
+    std::string why;
+    const auto mp3 = readMp3(bytesOf(kAssetsDir / name), why);
+    ASSERT_TRUE(mp3) << name << ": " << why;
+    EXPECT_EQ(mp3->sampleRate, 44100) << name;
+    EXPECT_EQ(mp3->channels, kMusic.count(name) ? 2 : 1) << name << ": music is stereo, effects mono";
+    EXPECT_EQ(mp3->frames, mp3->taggedFrames + 1) << name << ": the tag counts every frame after its own";
+    EXPECT_EQ(mp3->decodedFrames(), static_cast<std::size_t>(rows.at(name).seconds * 44100 + 0.5)) << name;
   }
-  for (const char* music : {"25_6_19_VKT_JS_Music1.mp3", "25_6_19_VKT_MS_BGSound2.mp3"}) {
-    EXPECT_GE(readWav(kAssetsDir / music)->samples.size(), 4u * 22050) << music;
+}
+
+TEST(Sounds, EachNameHasASoundOfItsOwn) {
+  std::map<std::vector<std::uint8_t>, std::string> seen;
+  for (const auto& name : names("sound")) {
+    const auto [other, fresh] = seen.emplace(bytesOf(kAssetsDir / name), name);
+    EXPECT_TRUE(fresh) << name << " is the same file as " << other->second;
   }
+}
+
+TEST(Sounds, MusicLoopsForHalfAMinuteToAMinute) {
+  const auto rows = soundRows();
+  for (const auto& music : kMusic) {
+    EXPECT_GE(rows.at(music).seconds, 30) << music;
+    EXPECT_LE(rows.at(music).seconds, 60) << music;
+  }
+}
+
+TEST(Sounds, AllTogetherStayUnderTheirBudget) {
+  std::uintmax_t total = 0;
+  for (const auto& name : names("sound")) total += fs::file_size(kAssetsDir / name);
+  EXPECT_LT(total, kSoundBudgetBytes);
 }
 
 }  // namespace

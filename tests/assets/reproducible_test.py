@@ -2,7 +2,9 @@
 """The asset generator writes the same bytes on every run, whatever the
 number of threads: two runs into fresh folders, every file compared.
 
-    reproducible_test.py ASSETGEN SOURCE_DIR
+    reproducible_test.py ASSETGEN SOURCE_DIR SOUNDS_DIR
+
+(the sounds are soundgen's, made once; this holds the pictures and the rest)
 """
 import filecmp
 import os
@@ -11,8 +13,8 @@ import sys
 import tempfile
 
 
-def generate(assetgen, source, out, jobs):
-    subprocess.run([assetgen, "--source", source, "--assets", os.path.join(out, "assets"),
+def generate(assetgen, source, sounds, out, jobs):
+    subprocess.run([assetgen, "--source", source, "--sounds", sounds, "--assets", os.path.join(out, "assets"),
                     "--pack", os.path.join(out, "pack", "Prison2"), "--zip", os.path.join(out, "pack", "Prison2.zip"),
                     "--svg", os.path.join(out, "svg"), "--jobs", str(jobs)], check=True, stdout=subprocess.DEVNULL)
 
@@ -26,10 +28,10 @@ def files(root):
 
 
 def main():
-    assetgen, source = sys.argv[1], sys.argv[2]
+    assetgen, source, sounds = sys.argv[1], sys.argv[2], sys.argv[3]
     with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
-        generate(assetgen, source, first, 2)
-        generate(assetgen, source, second, 5)
+        generate(assetgen, source, sounds, first, 2)
+        generate(assetgen, source, sounds, second, 5)
         a, b = files(first), files(second)
         if a != b:
             print("the runs wrote different files:", sorted(a ^ b)[:10])

@@ -83,3 +83,19 @@ TEST(AudioRecorder, Queries) {
   recorder.clear();
   EXPECT_TRUE(recorder.calls().empty());
 }
+
+TEST(AudioRecorder, WithAFileCheckOnlyPlaysThatWouldBeHeardAreRecorded) {
+  std::vector<std::string> asked;
+  AudioRecorder recorder([&asked](std::string_view file) {
+    asked.emplace_back(file);
+    return file != "gone.mp3";
+  });
+  recorder.playMusic("gone.mp3", true);
+  const int lost = recorder.playEffect("gone.mp3", false);
+  const int heard = recorder.playEffect("tap.mp3", false);
+  recorder.playEffect("tap.mp3", false);
+  EXPECT_EQ(heard, lost + 1);  // a play nobody hears still takes its id
+  EXPECT_FALSE(recorder.played(Kind::PlayMusic, "gone.mp3"));
+  EXPECT_EQ(recorder.filesPlayed(Kind::PlayEffect), (std::vector<std::string>{"tap.mp3", "tap.mp3"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"gone.mp3", "tap.mp3"}));  // once per file
+}

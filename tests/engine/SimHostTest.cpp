@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "ServicesTestSupport.h"
 #include "sim/Host.h"
 
 namespace {
@@ -135,6 +136,19 @@ TEST(SimHostServices, StoreSurvivesIntoTheNextRunOnTheSameDataFolder) {
   sim::Host host({.dataDir = dir}, out);
   std::istringstream in("expect store Grocery 45\n");
   EXPECT_EQ(host.run(in), 0) << out.str();
+}
+
+TEST(SimHostServices, ASoundFileThatHoldsNoSoundIsReportedMissingNotPlayed) {
+  testsupport::TempDir assets;
+  testsupport::writeFile(assets / "Tap Button.mp3", "WAV? MP3? neither: a placeholder");
+  std::ostringstream out;
+  sim::Host host({.assetsDir = assets.path().string()}, out);
+  std::istringstream start("frames 1\n");
+  host.run(start);
+  EXPECT_GT(host.engine().audio().playEffect("Tap Button.mp3", false), 0);
+  std::istringstream script("expect sound \"Tap Button.mp3\"\n");
+  EXPECT_EQ(host.run(script), 1) << out.str();
+  EXPECT_EQ(host.engine().missingAssets(), (std::vector<std::string>{"Tap Button.mp3"}));
 }
 
 TEST(SimHostServices, SoundsAreShownOnceAndExpectedSinceTheLastPrint) {

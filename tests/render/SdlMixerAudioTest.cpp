@@ -119,6 +119,22 @@ TEST_F(SdlMixerAudioTest, MusicPlaysPausesResumesAndStops) {
   EXPECT_FALSE(audio.isMusicPlaying());
 }
 
+TEST_F(SdlMixerAudioTest, MusicIsLoadedByWhatTheFileHoldsNotByItsName) {
+  writeWav(folder_ / "tune.mp3", 1.0f);
+  fs::copy_file(std::string(QB_DEFAULT_ASSETS_DIR) + "25_6_19_VKT_MS_BGSound2.mp3", folder_ / "theme.ogg");
+  std::ofstream(folder_ / "notes.mp3") << "not a sound at all";
+  SdlMixerAudio audio(resolver());
+  ASSERT_TRUE(audio.open());
+  for (const char* name : {"tune.mp3", "theme.ogg"}) {
+    audio.playMusic(name, true);
+    EXPECT_TRUE(audio.isMusicPlaying()) << name;
+  }
+  audio.playMusic("notes.mp3", true);
+  EXPECT_FALSE(audio.isMusicPlaying());
+  EXPECT_EQ(audio.playEffect("notes.mp3", false) > 0, true);
+  EXPECT_EQ(engine_.missingAssets(), (std::vector<std::string>{"notes.mp3"}));
+}
+
 TEST_F(SdlMixerAudioTest, MissingSoundIsReportedOnceAndPlaysNothing) {
   SdlMixerAudio audio(resolver());
   ASSERT_TRUE(audio.open());

@@ -1,33 +1,30 @@
 // assetgen: turns the committed asset tables (assets/) into the stand-in
 // assets the game loads: pictures, sounds, particle files, skeletons, the
 // text table and the font map in the asset folder, and the second prison's
-// pictures and skeletons in the pack folder and its zip.
+// pictures and skeletons in the pack folder and its zip. The sounds are made
+// by soundgen; they are copied in from its folder.
 //
-//   assetgen --source <assets/> --assets <out> --pack <out/Prison2> --zip <Prison2.zip> [--jobs N]
-//            [--svg <folder for each picture's SVG>] [--dev-captions]
-#include <algorithm>
+//   assetgen --source <assets/> --sounds <soundgen's folder> --assets <out> --pack <out/Prison2> --zip <Prison2.zip>
+//            [--jobs N] [--svg <folder for each picture's SVG>] [--dev-captions]
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <map>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "assetdata/FontMap.h"
 #include "assetdata/Manifest.h"
 #include "assetdata/ParticleTable.h"
 #include "assetdata/SkeletonCatalog.h"
-#include "assetdata/SoundTable.h"
+#include "assetdata/ToolRun.h"
 #include "assetdata/Tsv.h"
 #include "assetgen/OutputFiles.h"
 #include "assetgen/PackWriter.h"
 #include "assetgen/ParticleWriter.h"
 #include "assetgen/PictureJobs.h"
 #include "assetgen/SkeletonWriter.h"
-#include "assetgen/SoundSynth.h"
 
 namespace fs = std::filesystem;
 using namespace qb;
@@ -35,45 +32,33 @@ using namespace qb;
 namespace {
 
 struct Options {
-  fs::path source, assets, pack, zip, svg;
+  fs::path source, sounds, assets, pack, zip, svg;
   unsigned jobs = 0;
   bool devCaptions = false;
 };
 
 Options parseOptions(int argc, char** argv) {
-  Options o;
-  std::map<std::string, fs::path*> paths{{"--source", &o.source}, {"--assets", &o.assets}, {"--pack", &o.pack}, {"--zip", &o.zip}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--dev-captions") {
-      o.devCaptions = true;
-      continue;
-    }
-    if (i + 1 >= argc) throw std::runtime_error("missing value after " + arg);
-    if (auto p = paths.find(arg); p != paths.end()) *p->second = argv[++i];
-    else if (arg == "--svg") o.svg = argv[++i];
-    else if (arg == "--jobs") o.jobs = static_cast<unsigned>(std::stoul(argv[++i]));
-    else throw std::runtime_error("unknown option " + arg);
-  }
-  for (const auto& [name, path] : paths) {
-    if (path->empty()) throw std::runtime_error("missing " + name);
-  }
-  if (o.jobs == 0) o.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-  return o;
+  const auto o = assets::parseToolOptions(argc, argv, {"--source", "--sounds", "--assets", "--pack", "--zip"},
+                                          {"--svg"}, {"--dev-captions"});
+  return {o["--source"], o["--sounds"], o["--assets"], o["--pack"], o["--zip"], o.optional("--svg"), o.jobs,
+          o.has("--dev-captions")};
 }
 
 int run(const Options& o) {
   const auto started = std::chrono::steady_clock::now();
   const auto pictures = assets::readManifest(o.source / "manifest.tsv");
   const auto fontMap = assets::readFontMap(o.source / "fonts.map");
-  const auto sounds = assets::readSoundTable(o.source / "sounds.tsv");
   const auto particles = assets::readParticleTable(o.source / "particles.tsv");
   const auto skeletons = assets::readSkeletonCatalog(o.source / "skeletons.json");
 
   assetgen::resetFolder(o.assets);
   assetgen::resetFolder(o.pack);
   const auto drawn = assetgen::renderPictures(pictures, o.source, fontMap, {o.assets, o.pack, o.svg, o.jobs, o.devCaptions});
-  for (const auto& sound : sounds) assetgen::writeFile(o.assets / sound.name, assetgen::encodeWav(assetgen::synthesise(sound)));
+  std::size_t sounds = 0;
+  for (const auto& sound : fs::directory_iterator(o.sounds)) {
+    fs::copy_file(sound.path(), o.assets / sound.path().filename());
+    ++sounds;
+  }
   for (const auto& particle : particles) assetgen::writeFile(o.assets / particle.name, assetgen::particlePlist(particle));
   for (const auto& skeleton : skeletons) {
     const fs::path folder = skeleton.set == assets::AssetSet::Pack ? o.pack : o.assets;
@@ -87,7 +72,7 @@ int run(const Options& o) {
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("assetgen: %zu pictures, %zu sounds, %zu particle files, %zu skeletons in %.1f s (%u threads)\n",
-              pictures.size(), sounds.size(), particles.size(), skeletons.size(), seconds, o.jobs);
+              pictures.size(), sounds, particles.size(), skeletons.size(), seconds, o.jobs);
   for (const auto& [family, count] : drawn.families) std::printf("assetgen:   %4d drawn by %s\n", count, family.c_str());
   std::printf("assetgen:   %4d stand-ins\n", drawn.standIns);
   return 0;
@@ -96,10 +81,5 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return run(parseOptions(argc, argv));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "assetgen: %s\n", e.what());
-    return 1;
-  }
+  return assets::runTool("assetgen", [&] { return run(parseOptions(argc, argv)); });
 }

@@ -1,0 +1,23 @@
+# Runs the sound generator again into OUT and fails unless it wrote the
+# same files, byte for byte, as the build's run in REFERENCE.
+execute_process(COMMAND ${SOUNDGEN} --table ${TABLE} --out ${OUT} --soundfont ${SOUNDFONT} --jobs 4
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "soundgen failed (${status})")
+endif()
+file(GLOB reference RELATIVE ${REFERENCE} ${REFERENCE}/*)
+file(GLOB second RELATIVE ${OUT} ${OUT}/*)
+list(SORT reference)
+list(SORT second)
+if(NOT reference STREQUAL second)
+  message(FATAL_ERROR "the runs wrote different files:\n${reference}\n${second}")
+endif()
+foreach(name IN LISTS reference)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${REFERENCE}/${name} ${OUT}/${name} RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${name} differs from one run to the next")
+  endif()
+endforeach()
+list(LENGTH reference count)
+message(STATUS "${count} sounds, the same bytes")
+file(REMOVE_RECURSE ${OUT})
