@@ -1,9 +1,25 @@
 #include "engine/content/SkeletonDataCache.h"
 
+#include <filesystem>
+
 #include "engine/content/ContentSetup.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
+namespace {
+
+// A page lies next to its atlas (the pack's folder for the pack's
+// skeletons), or else is found by name like any picture.
+void locatePages(SkeletonAtlas& atlas, const std::string& atlasPath) {
+  const std::filesystem::path folder = std::filesystem::path(atlasPath).parent_path();
+  for (SkeletonAtlasPage& page : atlas.pages) {
+    const std::filesystem::path beside = folder / page.file;
+    std::error_code error;
+    page.path = std::filesystem::is_regular_file(beside, error) ? beside.string() : page.file;
+  }
+}
+
+}  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& jsonFile,
                                                             const std::string& atlasFile) {
@@ -19,9 +35,11 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& j
     engine.reportMissingAsset(jsonFile);
     return nullptr;
   }
-  if (const std::optional<std::string> atlas = atlasPath ? engine.files().readText(*atlasPath) : std::nullopt)
-    data->atlasPages = SkeletonData::parseAtlasPages(*atlas);
-  else
+  if (const std::optional<std::string> atlas = atlasPath ? engine.files().readText(*atlasPath) : std::nullopt) {
+    SkeletonAtlas parsed = SkeletonAtlas::parse(*atlas);
+    locatePages(parsed, *atlasPath);
+    data->useAtlas(std::move(parsed));
+  } else
     engine.reportMissingAsset(atlasFile);
   auto shared = std::make_shared<const SkeletonData>(std::move(*data));
   loaded_.emplace(key, shared);

@@ -25,6 +25,7 @@ SkeletonNode::SkeletonNode() { setAnchorPoint({0.5f, 0.0f}); }
 SkeletonNode* SkeletonNode::create(const std::string& jsonFile, const std::string& atlasFile, float loadScale) {
   auto* node = make<SkeletonNode>();
   node->file_ = jsonFile;
+  node->loadScale_ = loadScale;
   node->data_ = Engine::get().component<SkeletonDataCache>().load(jsonFile, atlasFile);
   if (node->data_) {
     const Size b = node->data_->bounds;
@@ -74,9 +75,13 @@ bool SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
   if (!hasAnimation(name)) return false;
   Track& t = tracks_[track];
   std::vector<Event> events;
-  if (t.current) events.push_back({Event::Kind::End, track, t.current->name, t.current->passes});
+  if (t.current) {
+    events.push_back({Event::Kind::End, track, t.current->name, t.current->passes});
+    startMix(t, *t.current, name, 0);
+  }
   t.queue.clear();
   t.current = makeEntry(name, loop, 0);
+  poseDirty_ = true;
   deliver(events);
   return true;
 }
@@ -85,6 +90,7 @@ bool SkeletonNode::addAnimation(int track, const std::string& name, bool loop, f
   if (!hasAnimation(name)) return false;
   Track& t = tracks_[track];
   Entry e = makeEntry(name, loop, delay);
+  poseDirty_ = true;
   if (!t.current) {
     e.time = -static_cast<double>(e.delay);
     t.current = std::move(e);
@@ -100,6 +106,7 @@ void SkeletonNode::clearTracks() {
   for (const auto& [index, t] : tracks_)
     if (t.current) events.push_back({Event::Kind::End, index, t.current->name, t.current->passes});
   tracks_.clear();
+  poseDirty_ = true;
   deliver(events);
 }
 
@@ -109,6 +116,7 @@ void SkeletonNode::clearTrack(int track) {
   std::vector<Event> events;
   if (it->second.current) events.push_back({Event::Kind::End, track, it->second.current->name, it->second.current->passes});
   tracks_.erase(it);
+  poseDirty_ = true;
   deliver(events);
 }
 
@@ -159,9 +167,36 @@ void SkeletonNode::countPasses(int index, Entry& e, double upTo, std::vector<Eve
   e.passes = std::max(e.passes, total);
 }
 
+void SkeletonNode::startMix(Track& track, const Entry& outgoing, const std::string& incoming, double elapsed) const {
+  const double mix = data_ ? data_->mixDuration(outgoing.name, incoming) : 0;
+  // An animation still in its starting delay has shown nothing to mix from.
+  if (mix <= 0 || outgoing.time < 0 || elapsed >= mix) {
+    track.mixingFrom.reset();
+    return;
+  }
+  track.mixingFrom = outgoing;
+  track.mixElapsed = elapsed;
+  track.mixDuration = mix;
+}
+
+void SkeletonNode::advanceMix(Track& track, double seconds) {
+  if (!track.mixingFrom) return;
+  track.mixingFrom->time += seconds;
+  track.mixElapsed += seconds;
+  if (track.mixElapsed + kTimeEpsilon >= track.mixDuration) track.mixingFrom.reset();
+}
+
+float SkeletonNode::mixRemaining(int track) const {
+  auto it = tracks_.find(track);
+  if (it == tracks_.end() || !it->second.mixingFrom) return 0;
+  return static_cast<float>(it->second.mixDuration - it->second.mixElapsed);
+}
+
 void SkeletonNode::advanceTrack(int index, Track& track, float dt, std::vector<Event>& events) {
   if (!track.current || track.current->setInFrame == currentFrame()) return;
-  track.current->time += static_cast<double>(dt) * timeScale_;
+  const double step = static_cast<double>(dt) * timeScale_;
+  track.current->time += step;
+  advanceMix(track, step);
   for (int guard = 0; guard < kMaxSwitchesPerStep; ++guard) {
     Entry& current = *track.current;
     if (track.queue.empty() || current.time + kTimeEpsilon < track.queue.front().switchAt) {
@@ -175,6 +210,7 @@ void SkeletonNode::advanceTrack(int index, Track& track, float dt, std::vector<E
     track.queue.pop_front();
     next.time = std::max(0.0, current.time - switchAt);
     next.setInFrame = kNotThisFrame;
+    startMix(track, current, next.name, next.time);
     track.current = std::move(next);
     if (!track.queue.empty())
       track.queue.front().switchAt = startPointAfter(*track.current, track.queue.front().delay);
@@ -182,6 +218,7 @@ void SkeletonNode::advanceTrack(int index, Track& track, float dt, std::vector<E
 }
 
 void SkeletonNode::update(float dt) {
+  if (!tracks_.empty()) poseDirty_ = true;
   std::vector<Event> events;
   for (auto& [index, track] : tracks_) advanceTrack(index, track, dt, events);
   deliver(events);
@@ -234,6 +271,39 @@ void SkeletonNode::setToSetupPose() {
   slotColors_.clear();
   if (!data_) return;
   for (const SkeletonSlotData& s : data_->slots) slotColors_.push_back(s.setupColor);
+}
+
+// --- pose ---
+
+void SkeletonNode::applyEntry(SkeletonPose& pose, const Entry& e) const {
+  const SkeletonAnimationData* animation = data_->findAnimation(e.name);
+  if (!animation || e.time + kTimeEpsilon < 0) return;  // not started: nothing to show yet
+  const double t = std::max(0.0, e.time), d = e.duration;
+  const double at = e.loop ? (d > 0 ? std::fmod(t, d) : 0) : std::min(t, d);
+  pose.apply(*data_, *animation, static_cast<float>(at));
+}
+
+const SkeletonPose& SkeletonNode::pose() {
+  if (!poseDirty_ || !data_) return pose_;
+  poseDirty_ = false;
+  pose_.setToSetup(*data_);
+  for (const auto& [index, track] : tracks_) {
+    if (!track.current) continue;
+    if (!track.mixingFrom) {
+      applyEntry(pose_, *track.current);
+      continue;
+    }
+    mixScratch_ = pose_;
+    applyEntry(pose_, *track.mixingFrom);
+    applyEntry(mixScratch_, *track.current);
+    pose_.blendTowards(mixScratch_, static_cast<float>(track.mixElapsed / track.mixDuration));
+  }
+  pose_.computeWorld(*data_);
+  return pose_;
+}
+
+Affine SkeletonNode::skeletonToNode() const {
+  return {loadScale_, 0, 0, loadScale_, contentSize().width / 2, 0};
 }
 
 void SkeletonNode::describe(std::ostream& out) const {

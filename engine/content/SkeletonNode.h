@@ -23,6 +23,17 @@
 //
 // Slot colours (alpha included) read back as set; setToSetupPose puts every
 // slot back to the colour the file gives it (white and opaque by default).
+// Animations never change them: an animation's colour keys multiply with
+// them when drawing.
+//
+// Mixing: when an animation takes over a track from one that has started
+// (set over it, or following it from the queue) and the file gives the
+// pair a mix time, the pose blends from the old animation (still running
+// on) to the new one over that time. Only the drawing mixes: the track's
+// state, its timing and its listeners are the new animation's at once.
+//
+// The pose (SkeletonPose) is computed on demand, at most once per change:
+// the renderer asks for it only for figures it draws.
 //
 // Listeners, optional: `complete` after each finished pass of an animation
 // (every loop of a looping one), `end` when an animation stops being the
@@ -45,6 +56,7 @@
 #include <vector>
 
 #include "engine/content/SkeletonData.h"
+#include "engine/content/SkeletonPose.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -84,6 +96,8 @@ class SkeletonNode : public Node {
   std::string currentAnimation(int track) const;
   std::vector<int> activeTracks() const;
   void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  // Seconds left of a mix into the animation on the track (0 when none).
+  float mixRemaining(int track) const;
   float timeScale() const { return timeScale_; }
 
   // --- slots ---
@@ -91,10 +105,18 @@ class SkeletonNode : public Node {
   bool setSlotColor(std::string_view slot, ColorF color);
   bool setSlotAlpha(std::string_view slot, float alpha);
   std::optional<ColorF> slotColor(std::string_view slot) const;
+  // The colour of the slot at `index` in the file's order (no look-up).
+  const ColorF& slotColorAt(std::size_t index) const { return slotColors_[index]; }
   // Slots with alpha > 0, in the file's order.
   std::vector<std::string> visibleSlots() const;
   void setToSetupPose();
   void setSlotsToSetupPose() { setToSetupPose(); }
+
+  // --- pose ---
+  // The pose of the tracks as they stand, computed when something changed.
+  const SkeletonPose& pose();
+  // Skeleton space (origin at the feet, load scale) to the node's space.
+  Affine skeletonToNode() const;
 
   // --- listeners ---
   using CompleteListener = std::function<void(int track, const std::string& animation, int passes)>;
@@ -124,6 +146,9 @@ class SkeletonNode : public Node {
   struct Track {
     std::optional<Entry> current;
     std::deque<Entry> queue;
+    std::optional<Entry> mixingFrom;  // the animation the current one takes over from
+    double mixElapsed = 0;
+    double mixDuration = 0;
   };
   struct Event {
     enum class Kind { Complete, End } kind;
@@ -137,12 +162,19 @@ class SkeletonNode : public Node {
   void advanceTrack(int index, Track& track, float dt, std::vector<Event>& events);
   void countPasses(int index, Entry& entry, double upTo, std::vector<Event>& events);
   void deliver(std::vector<Event>& events);
+  void startMix(Track& track, const Entry& outgoing, const std::string& incoming, double elapsed) const;
+  static void advanceMix(Track& track, double seconds);
+  void applyEntry(SkeletonPose& pose, const Entry& entry) const;
 
   std::string file_;
   std::shared_ptr<const SkeletonData> data_;
   std::vector<ColorF> slotColors_;
   std::map<int, Track> tracks_;
   float timeScale_ = 1;
+  float loadScale_ = 1;
+  SkeletonPose pose_;
+  SkeletonPose mixScratch_;
+  bool poseDirty_ = true;
   CompleteListener onComplete_;
   EndListener onEnd_;
 };

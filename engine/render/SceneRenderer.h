@@ -19,10 +19,9 @@
 // - a particle system draws each live particle as a square of its size and
 //   colour, its texture when it has one (additive when the file's blend
 //   says so);
-// - a skeleton draws as a stand-in figure: a panel in the file's colour
-//   with the skeleton's name and the animation on each track, and a small
-//   token with the name of every slot whose alpha is above 0, so the items
-//   in a figure's hands can be seen;
+// - a skeleton draws each slot's attachment at its bone's world transform,
+//   tinted by the slot's colour (SkeletonDrawing.cpp); one without
+//   attachments is a panel in the file's colour;
 // - a scroll view clips its children to its rectangle (nested views to the
 //   overlap);
 // - a fade (Director::replaceScene with seconds) goes through black: over
@@ -80,6 +79,8 @@ class SceneRenderer {
   void drawProgressBar(ProgressBar& bar, const Inherited& here);
   void drawParticles(ParticleSystem& system, const Inherited& here);
   void drawSkeleton(SkeletonNode& skeleton, const Inherited& here);
+  void drawSkeletonSlots(SkeletonNode& skeleton, const Affine& toPixels, SDL_Color tone);
+  void drawSkeletonCaptions(SkeletonNode& skeleton, const Inherited& here, const Rect& box, SDL_Color tone);
   // Draws text (already rasterised into `text`) with its content box's
   // top-left corner at `topLeft` in the node's space.
   void drawText(const TextTextures::Text& text, Vec2 topLeft, const Affine& toPixels, SDL_Color color);

@@ -1,6 +1,9 @@
-// Skeletons as stand-in figures: a panel in the file's colour carrying the
-// skeleton's name (or caption) and what plays on each track, and one token
-// per slot whose alpha is above 0, bearing the slot's name.
+// Skeletons: every slot's attachment at its bone's world transform, back to
+// front, tinted by the slot's colour (the game's, times the animation's)
+// and the node's. A figure without attachments (a file of the older form)
+// is a flat panel in the file's colour. With developer captions built in
+// (QB_DEV_CAPTIONS) the name, the tracks and the shown slots are printed
+// over the figure.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,12 +14,20 @@
 #include "engine/render/QuadDrawing.h"
 #include "engine/render/SceneRenderer.h"
 
+#ifndef QB_DEV_CAPTIONS
+#define QB_DEV_CAPTIONS 0
+#endif
+
 namespace engine {
 
 namespace {
 
+constexpr bool kDevCaptions = QB_DEV_CAPTIONS != 0;
 constexpr Size kFigureWhenUnsized{120, 160};
 constexpr Color3 kFigureWhenUncoloured{150, 150, 160};
+// Limbs, hops and carried dishes reach past the bounds; a figure this far
+// outside the output is certainly not seen (parked figures are far away).
+constexpr float kReachBeyondBounds = 1.0f;
 constexpr float kMargin = 4, kTokenHeight = 18, kTokenGap = 3, kTokenTextInset = 4;
 constexpr float kNameFontSize = 13, kTokenFontSize = 11;
 constexpr const char* kFont = "Arial";  // mapped to a free font (DejaVu Sans when unmapped)
@@ -35,24 +46,78 @@ TextBitmap rasterizeCaption(const std::string& text, float fontSize, float width
   return label->rasterize();
 }
 
+std::uint8_t scaled(std::uint8_t x, float f) { return std::uint8_t(std::lround(x * std::clamp(f, 0.0f, 1.0f))); }
+
 SDL_Color times(SDL_Color a, float r, float g, float b, float alpha) {
-  auto mul = [](std::uint8_t x, float f) { return std::uint8_t(std::lround(x * std::clamp(f, 0.0f, 1.0f))); };
-  return {mul(a.r, r), mul(a.g, g), mul(a.b, b), mul(a.a, alpha)};
+  return {scaled(a.r, r), scaled(a.g, g), scaled(a.b, b), scaled(a.a, alpha)};
+}
+
+SDL_Color slotTone(SDL_Color node, const ColorF& game, const ColorF& animated) {
+  return times(node, game.r * animated.r, game.g * animated.g, game.b * animated.b, game.a * animated.a);
+}
+
+bool outsideOutput(SDL_Renderer* renderer, const Affine& toPixels, const Rect& box) {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return false;
+  const Rect reach{{box.minX() - box.size.width * kReachBeyondBounds, box.minY() - box.size.height * kReachBeyondBounds},
+                   {box.size.width * (1 + 2 * kReachBeyondBounds), box.size.height * (1 + 2 * kReachBeyondBounds)}};
+  const Rect onOutput = toPixels.applyToRect(reach);
+  if (!onOutput.origin.isFinite()) return true;
+  return onOutput.maxX() < 0 || onOutput.maxY() < 0 || onOutput.minX() > float(width) || onOutput.minY() > float(height);
 }
 
 }  // namespace
 
 void SceneRenderer::drawSkeleton(SkeletonNode& skeleton, const Inherited& here) {
   const SkeletonData* data = skeleton.data();
-  const Size size = skeleton.contentSize().width > 0 && skeleton.contentSize().height > 0 ? skeleton.contentSize()
-                                                                                           : kFigureWhenUnsized;
+  const bool sized = skeleton.contentSize().width > 0 && skeleton.contentSize().height > 0;
+  const Size size = sized ? skeleton.contentSize() : kFigureWhenUnsized;
   // An unsized figure still stands on its anchor, centred.
-  const Vec2 origin = skeleton.contentSize().width > 0 ? Vec2{0, 0} : Vec2{-size.width / 2, 0};
+  const Vec2 origin = sized ? Vec2{0, 0} : Vec2{-size.width / 2, 0};
+  if (outsideOutput(renderer_, here.toPixels, {origin, size})) return;
   const SDL_Color tone = tint(skeleton, here);
-  const Color3 body = data ? parseHexColour(data->colour) : kFigureWhenUncoloured;
-  fillQuad(renderer_, here.toPixels, {origin, size}, times({body.r, body.g, body.b, 255}, tone.r / 255.0f,
-                                                             tone.g / 255.0f, tone.b / 255.0f, tone.a / 255.0f));
+  if (data && data->hasAttachments()) {
+    drawSkeletonSlots(skeleton, here.toPixels * skeleton.skeletonToNode(), tone);
+  } else {
+    const Color3 body = data ? parseHexColour(data->colour) : kFigureWhenUncoloured;
+    fillQuad(renderer_, here.toPixels, {origin, size},
+             times({body.r, body.g, body.b, 255}, tone.r / 255.0f, tone.g / 255.0f, tone.b / 255.0f, tone.a / 255.0f));
+  }
+  if constexpr (kDevCaptions) drawSkeletonCaptions(skeleton, here, {origin, size}, tone);
+}
 
+void SceneRenderer::drawSkeletonSlots(SkeletonNode& skeleton, const Affine& toPixels, SDL_Color tone) {
+  const SkeletonData& data = *skeleton.data();
+  const SkeletonPose& pose = skeleton.pose();
+  for (const int index : data.drawOrder) {
+    const auto i = static_cast<std::size_t>(index);
+    const SkeletonSlotPose& shown = pose.slots()[i];
+    const SkeletonSlotData& slot = data.slots[i];
+    if (shown.attachment < 0 || static_cast<std::size_t>(shown.attachment) >= slot.attachments.size()) continue;
+    const SkeletonAttachmentData& attachment = slot.attachments[static_cast<std::size_t>(shown.attachment)];
+    if (attachment.regionIndex < 0) continue;
+    const SDL_Color color = slotTone(tone, skeleton.slotColorAt(i), shown.color);
+    if (color.a == 0) continue;
+    const SkeletonAtlasRegion& region = data.atlas.regions[static_cast<std::size_t>(attachment.regionIndex)];
+    SDL_Texture* texture = textures_.texture(data.atlas.pages[static_cast<std::size_t>(region.page)].path);
+    int pageWidth = 0, pageHeight = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &pageWidth, &pageHeight) != 0) continue;
+    UvRect uv;
+    Size drawn{float(pageWidth), float(pageHeight)};
+    if (!region.wholePage) {
+      uv = {float(region.x) / float(pageWidth), float(region.y) / float(pageHeight),
+            float(region.x + region.width) / float(pageWidth), float(region.y + region.height) / float(pageHeight)};
+      drawn = {float(region.width), float(region.height)};
+    }
+    if (attachment.width > 0 && attachment.height > 0) drawn = {attachment.width, attachment.height};
+    const Affine placed = toPixels * pose.world()[static_cast<std::size_t>(slot.bone)] * attachment.placement();
+    drawQuad(renderer_, placed, {{-drawn.width / 2, -drawn.height / 2}, drawn}, texture, uv, color);
+  }
+}
+
+void SceneRenderer::drawSkeletonCaptions(SkeletonNode& skeleton, const Inherited& here, const Rect& box,
+                                         SDL_Color tone) {
+  const SkeletonData* data = skeleton.data();
   // The name and the tracks, from the top.
   std::ostringstream caption;
   caption << (data && !data->caption.empty() ? data->caption : data ? data->name : skeleton.file());
@@ -60,24 +125,23 @@ void SceneRenderer::drawSkeleton(SkeletonNode& skeleton, const Inherited& here) 
     const auto state = skeleton.trackState(track);
     if (state) caption << "\n" << track << ": " << state->animation << (state->ended ? " (ended)" : "");
   }
-  const float textWidth = size.width - 2 * kMargin;
+  const float textWidth = box.size.width - 2 * kMargin;
   const std::string captionText = caption.str();
   const SDL_Color asRasterised{255, 255, 255, tone.a};
   if (const auto* text = texts_.get(TextTextures::keyFor(&skeleton, "caption"), captionText,
                                     [&] { return rasterizeCaption(captionText, kNameFontSize, textWidth); }))
-    drawText(*text, origin + Vec2{kMargin, size.height - kMargin}, here.toPixels, asRasterised);
+    drawText(*text, box.origin + Vec2{kMargin, box.size.height - kMargin}, here.toPixels, asRasterised);
 
-  // Tokens from the bottom up, in the file's slot order.
-  float y = origin.y + kMargin;
+  // Tokens for the slots shown, from the bottom up, in the file's slot order.
+  float y = box.origin.y + kMargin;
   for (const std::string& slot : skeleton.visibleSlots()) {
     const ColorF c = skeleton.slotColor(slot).value_or(ColorF{});
-    const SDL_Color token = times({255, 255, 255, 255}, c.r * tone.r / 255.0f, c.g * tone.g / 255.0f,
-                                  c.b * tone.b / 255.0f, c.a * tone.a / 255.0f);
-    fillQuad(renderer_, here.toPixels, {{origin.x + kMargin, y}, {textWidth, kTokenHeight}}, token);
+    fillQuad(renderer_, here.toPixels, {{box.origin.x + kMargin, y}, {textWidth, kTokenHeight}},
+             slotTone(tone, c, ColorF{}));
     if (const auto* text = texts_.get(TextTextures::keyFor(&skeleton, "slot:" + slot), slot, [&] {
           return rasterizeCaption(slot, kTokenFontSize, textWidth - 2 * kTokenTextInset);
         }))
-      drawText(*text, {origin.x + kMargin + kTokenTextInset, y + kTokenHeight - 2}, here.toPixels, asRasterised);
+      drawText(*text, {box.origin.x + kMargin + kTokenTextInset, y + kTokenHeight - 2}, here.toPixels, asRasterised);
     y += kTokenHeight + kTokenGap;
   }
 }

@@ -1,5 +1,5 @@
 // The content nodes on the software surface: labels, progress bars,
-// particles, skeleton figures and scroll-view clipping.
+// particles and scroll-view clipping (skeletons: SkeletonDrawingTest).
 #include <fstream>
 
 #include "engine/content/Label.h"
@@ -177,35 +177,6 @@ TEST_F(ContentDrawingTest, ParticlesAreSquaresOfTheirSizeAndColour) {
   system->setVisible(false);
   draw();
   EXPECT_TRUE(near(at(600, 500), kBlack));
-}
-
-TEST_F(ContentDrawingTest, SkeletonFigureShowsATokenForEveryShownSlot) {
-  std::ofstream(folder_ / "Heroine.json")
-      << R"({"name": "Heroine", "size": [100, 150], "colour": "#3366CC",)"
-         R"( "slots": ["Cup", "Plate"], "hidden": ["Plate"], "animations": {"idle": {"duration": 1}}})";
-  std::ofstream(folder_ / "Heroine.atlas") << "Heroine.png\n";
-  SkeletonNode* heroine = SkeletonNode::create("Heroine.json", "Heroine.atlas");
-  ASSERT_TRUE(heroine->loaded());
-  heroine->setPosition(500, 200);  // stands there: the panel covers 450..550 x 200..350
-  heroine->setAnimation(1, "idle", true);
-  scene_->addChild(heroine);
-  frames(2);
-  const Rgba body{0x33, 0x66, 0xCC, 255};
-  // Tokens: 4 in from the panel's left and bottom, 18 high, 3 apart.
-  const Vec2 firstToken{455.5f, 210}, secondToken{455.5f, 231};
-  draw();
-  EXPECT_TRUE(near(at(540, 290), body));
-  EXPECT_TRUE(near(at(firstToken.x, firstToken.y), kWhite));  // the cup
-  EXPECT_TRUE(near(at(secondToken.x, secondToken.y), body));  // no plate
-  heroine->setSlotAlpha("Plate", 1);
-  draw();
-  EXPECT_TRUE(near(at(secondToken.x, secondToken.y), kWhite));
-  heroine->setSlotAlpha("Cup", 0);
-  heroine->setSlotAlpha("Plate", 0);
-  draw();
-  EXPECT_TRUE(near(at(firstToken.x, firstToken.y), body));
-  // The caption shows in dark text near the top.
-  EXPECT_GT(litCount({{452, 330}, {96, 16}}, kBlack), 10);
 }
 
 TEST_F(ContentDrawingTest, ScrollViewClipsItsContentToItsRectangle) {
