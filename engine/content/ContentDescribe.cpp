@@ -22,9 +22,14 @@ std::string number(double v) {
 std::string flag(bool b) { return b ? "true" : "false"; }
 
 std::optional<std::string> skeletonField(const SkeletonNode& s, const std::string& field) {
-  if (field == "slotsShown") {
+  // "slotsShown", or "slotsShown:PREFIX" for the shown slots whose names
+  // start with PREFIX (a figure's items among its body parts).
+  constexpr std::string_view kShown = "slotsShown";
+  if (field.rfind(kShown, 0) == 0 && (field.size() == kShown.size() || field[kShown.size()] == ':')) {
+    const std::string prefix = field.size() > kShown.size() ? field.substr(kShown.size() + 1) : "";
     std::string joined;
-    for (const std::string& name : s.visibleSlots()) joined += (joined.empty() ? "" : " ") + name;
+    for (const std::string& name : s.visibleSlots())
+      if (name.rfind(prefix, 0) == 0) joined += (joined.empty() ? "" : " ") + name;
     return joined;
   }
   if (field.rfind("track", 0) != 0) return std::nullopt;

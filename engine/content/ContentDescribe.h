@@ -18,7 +18,8 @@ void describeContentNode(const Node& node, std::ostream& out);
 // Fields: label "text", "font", "fontSize", "lines"; progress bar
 // "percentage"; skeleton "track<N>" (animation on track N, "" when empty),
 // "track<N>.time", "track<N>.loop", "track<N>.ended", "slotsShown"
-// (space-separated); particles "particles" (count), "active"; scroll view
+// (space-separated; "slotsShown:PREFIX" only those starting with PREFIX);
+// particles "particles" (count), "active"; scroll view
 // "scrollPercent", "enabled"; button "enabled", "picture". Nothing for a
 // field the node does not have.
 std::optional<std::string> contentNodeField(const Node& node, const std::string& field);

@@ -1,14 +1,20 @@
-// The stand-in skeletons: NAME.json and NAME.atlas for every skeleton the
-// game loads, with every animation and slot the game asks of it.
+// The figures: NAME.json and NAME.atlas for every skeleton the game loads,
+// with every animation and slot the game asks of it, the catalogue's
+// animation lengths (the game times its steps by them), and the pictures
+// their attachments are cut from.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "AssetTestSupport.h"
+#include "assetdata/SkeletonCatalog.h"
 #include "assetdata/Tsv.h"
 
 namespace qb::assettest {
@@ -74,6 +80,12 @@ std::vector<Requirement> requirements() {
 
 nlohmann::json load(const fs::path& path) { return nlohmann::json::parse(assets::readTextFile(path)); }
 
+Names slotNames(const nlohmann::json& doc) {
+  Names out;
+  for (const auto& slot : doc.at("slots")) out.push_back(slot.is_string() ? slot.get<std::string>() : slot.at("name").get<std::string>());
+  return out;
+}
+
 TEST(Skeletons, EverySkeletonTheGameLoadsHasBothFilesInItsSetsFolder) {
   std::set<std::string> required;
   for (const auto& r : requirements()) {
@@ -95,7 +107,7 @@ TEST(Skeletons, HaveTheAnimationsAndSlotsTheGameAsksFor) {
     for (const auto& name : r.skeletons) {
       const auto doc = load(folderOf(r.set) / (name + ".json"));
       EXPECT_EQ(doc.at("name"), name);
-      const auto slots = doc.at("slots").get<std::vector<std::string>>();
+      const auto slots = slotNames(doc);
       const std::set<std::string> slotSet(slots.begin(), slots.end());
       EXPECT_EQ(slotSet.size(), slots.size()) << name << " repeats a slot";
       for (const auto& slot : r.slots) EXPECT_TRUE(slotSet.count(slot)) << name << " lacks slot " << slot;
@@ -140,6 +152,78 @@ TEST(Skeletons, AnimationLengthsSuitWhatTheyShow) {
         const double cry = duration(doc, "Cry_s_1") + duration(doc, "Cry_s_2");
         EXPECT_TRUE(cry >= 2.0 && cry <= 3.0) << name << " cries for " << cry;
       }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qb::assettest
+
+namespace qb::assettest {
+namespace {
+
+TEST(Figures, AnimationsLastExactlyWhatTheCatalogueSays) {
+  for (const auto& def : assets::readSkeletonCatalog(kSourceDir / "skeletons.json")) {
+    const auto doc = load(folderOf(def.set) / (def.name + ".json"));
+    ASSERT_EQ(doc.at("animations").size(), def.animations.size()) << def.name;
+    for (const auto& [anim, seconds] : def.animations) {
+      const auto& body = doc.at("animations").at(anim);
+      EXPECT_EQ(body.at("duration").get<double>(), seconds) << def.name << " " << anim;
+      // Keys stay inside the animation, so that nothing moves after it ends.
+      for (const char* group : {"bones", "slots"}) {
+        if (!body.contains(group)) continue;
+        for (const auto& [target, channels] : body.at(group).items())
+          for (const auto& [kind, keys] : channels.items())
+            for (const auto& key : keys)
+              EXPECT_LE(key.at("time").get<double>(), seconds + 1e-9) << def.name << " " << anim << " " << target << " " << kind;
+      }
+    }
+  }
+}
+
+TEST(Figures, AttachmentsAreCutFromPicturesOfTheirAtlas) {
+  for (const auto& def : assets::readSkeletonCatalog(kSourceDir / "skeletons.json")) {
+    const fs::path folder = folderOf(def.set);
+    const auto doc = load(folder / (def.name + ".json"));
+    ASSERT_TRUE(doc.contains("bones")) << def.name;
+    std::set<std::string> bones;
+    for (const auto& b : doc.at("bones")) bones.insert(b.at("name").get<std::string>());
+    for (const auto& slot : doc.at("slots")) EXPECT_TRUE(bones.count(slot.at("bone").get<std::string>())) << def.name;
+    // The atlas's pages are in the folder; its regions are what the
+    // attachments name.
+    std::set<std::string> regions;
+    std::istringstream atlas(assets::readTextFile(folder / (def.name + ".atlas")));
+    std::string line;
+    while (std::getline(atlas, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      if (line[0] != ' ') {
+        EXPECT_TRUE(fs::is_regular_file(folder / line)) << def.name << " page " << line;
+        regions.insert(fs::path(line).stem().string());
+      } else if (const auto at = line.find("region: "); at != std::string::npos) {
+        regions.insert(line.substr(at + 8, line.find(' ', at + 8) - at - 8));
+      }
+    }
+    for (const auto& [slot, attachments] : doc.at("attachments").items())
+      for (const auto& [name, a] : attachments.items())
+        EXPECT_TRUE(regions.count(a.at("region").get<std::string>())) << def.name << " " << slot << " " << name;
+  }
+}
+
+TEST(Figures, HandItemsShowTheGamesDishPicturesInTheHeroinesHands) {
+  for (const auto& def : assets::readSkeletonCatalog(kSourceDir / "skeletons.json")) {
+    const fs::path folder = folderOf(def.set);
+    const auto doc = load(folder / (def.name + ".json"));
+    std::map<std::string, std::string> boneOf;
+    for (const auto& slot : doc.at("slots")) boneOf[slot.at("name").get<std::string>()] = slot.at("bone").get<std::string>();
+    for (const auto& slot : def.slots) {
+      if (slot.rfind("P_", 0) != 0) continue;
+      EXPECT_EQ(boneOf[slot], slot[2] == '1' ? "hand_l" : "hand_r") << def.name << " " << slot;
+      const auto& attachments = doc.at("attachments").at(slot);
+      ASSERT_EQ(attachments.size(), 1u) << def.name << " " << slot;
+      const std::string picture = attachments.begin().value().at("region").get<std::string>() + ".png";
+      EXPECT_TRUE(std::any_of(manifest().begin(), manifest().end(),
+                              [&](const assets::Picture& p) { return p.name == picture && folderOf(p.set) == folder; }))
+          << def.name << " " << slot << " shows " << picture << ", not a dish picture of its folder";
     }
   }
 }

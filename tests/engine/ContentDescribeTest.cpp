@@ -80,6 +80,9 @@ TEST_F(ContentDescribeTest, ScriptsCheckContentFields) {
       "expect node GirlStand track1.loop true\n"
       "expect node GirlStand track3.ended true\n"
       "expect node GirlStand track2 \"\"\n"
+      "expect node GirlStand slotsShown \"body P_1_Food_3_un\"\n"
+      "expect node GirlStand slotsShown:P_ P_1_Food_3_un\n"
+      "expect node GirlStand slotsShown:Q \"\"\n"
       "expect node Smoke active true\n");
   // A field the node does not have is a bad line, not a silent pass.
   run("expect node StarBar text x\n", 2);

@@ -125,9 +125,10 @@ class KitchenTest : public game::testing::EngineGameTest {
   static inline const std::string kTargetAt[9] = {"",          "FoodPanel_1", "FoodPanel_5", "FoodPanel_6", "FoodPanel_10",
                                                   "UnitNode_19", "UnitNode_15", "UnitNode_18", "UnitNode_24"};
 
+  // The hand-item slots shown (the figure's body parts are always shown).
   std::vector<std::string> shownSlots(const std::string& view) {
     std::vector<std::string> slots = figure(view)->visibleSlots();
-    std::erase(slots, "body");
+    std::erase_if(slots, [](const std::string& s) { return s.rfind("P_", 0) != 0; });
     return slots;
   }
   // The kitchen the test runs, either one.

@@ -24,7 +24,7 @@
 #include "assetgen/PackWriter.h"
 #include "assetgen/ParticleWriter.h"
 #include "assetgen/PictureJobs.h"
-#include "assetgen/SkeletonWriter.h"
+#include "figures/Figures.h"
 
 namespace fs = std::filesystem;
 using namespace qb;
@@ -60,11 +60,8 @@ int run(const Options& o) {
     ++sounds;
   }
   for (const auto& particle : particles) assetgen::writeFile(o.assets / particle.name, assetgen::particlePlist(particle));
-  for (const auto& skeleton : skeletons) {
-    const fs::path folder = skeleton.set == assets::AssetSet::Pack ? o.pack : o.assets;
-    assetgen::writeFile(folder / (skeleton.name + ".json"), assetgen::skeletonJson(skeleton));
-    assetgen::writeFile(folder / (skeleton.name + ".atlas"), assetgen::skeletonAtlas(skeleton));
-  }
+  // After the pictures: the figures' hands show the dish pictures.
+  figures::writeFigures(skeletons, o.source / "figures", o.assets, o.pack, o.jobs);
   for (const char* copied : {"Language.plist", "fonts.map"}) {
     assetgen::writeFile(o.assets / copied, assets::readTextFile(o.source / copied));
   }
