@@ -104,6 +104,17 @@ TEST_F(FigureGalleryTest, TheHeroineInHerFourViews) {
             0.8f);
 }
 
+TEST_F(FigureGalleryTest, TheHeroineUpClose) {
+  drawSheet("figures_heroine_close_front.png",
+            {{"25_6_19_VKT_girl_c", false,
+              {{"Plat_idle_eb", 0.3f, {"P_1_Food_1_un", "P_2_Food_11_fry"}}, {"Random_1", 0.4f}, {"Cry_s_2", 0.3f}}}},
+            2.6f);
+  drawSheet("figures_heroine_close_side_back.png",
+            {{"25_6_19_VKT_girl_s", false, {{"Plat_run_2_hand", 0.2f, {"P_1_Food_4_fry", "P_2_Food_13_un"}}, {"Plat_run_normal", 0.6f}}},
+             {"25_6_19_VKT_girl_b", false, {{"Plat_run_r_hand", 0.3f, {"P_2_Food_6_brn"}}, {"Plat_run_normal", 0.5f}}}},
+            1.6f);
+}
+
 TEST_F(FigureGalleryTest, TheCustomersAndTheInmates) {
   std::vector<Row> customers, inmates;
   for (int c = 1; c <= 5; ++c) {
