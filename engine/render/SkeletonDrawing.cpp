@@ -56,6 +56,18 @@ SDL_Color slotTone(SDL_Color node, const ColorF& game, const ColorF& animated) {
   return times(node, game.r * animated.r, game.g * animated.g, game.b * animated.b, game.a * animated.a);
 }
 
+// An upright part lands on whole pixels: the window's renderer covers the
+// pixels whose centres its edges enclose, the software one rounds its copy
+// rectangle, and unsnapped they would disagree by a row along every edge.
+Affine snappedToPixels(const Affine& placed, const Rect& local) {
+  if (std::fabs(placed.b) > 1e-4f || std::fabs(placed.c) > 1e-4f) return placed;
+  const Vec2 a = placed.apply(local.origin), b = placed.apply({local.maxX(), local.maxY()});
+  const float x0 = std::round(a.x), x1 = std::round(b.x), y0 = std::round(a.y), y1 = std::round(b.y);
+  if (x0 == x1 || y0 == y1) return placed;
+  const float sx = (x1 - x0) / local.size.width, sy = (y1 - y0) / local.size.height;
+  return {sx, 0, 0, sy, x0 - sx * local.origin.x, y0 - sy * local.origin.y};
+}
+
 bool outsideOutput(SDL_Renderer* renderer, const Affine& toPixels, const Rect& box) {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return false;
@@ -111,7 +123,8 @@ void SceneRenderer::drawSkeletonSlots(SkeletonNode& skeleton, const Affine& toPi
     }
     if (attachment.width > 0 && attachment.height > 0) drawn = {attachment.width, attachment.height};
     const Affine placed = toPixels * pose.world()[static_cast<std::size_t>(slot.bone)] * attachment.placement();
-    drawQuad(renderer_, placed, {{-drawn.width / 2, -drawn.height / 2}, drawn}, texture, uv, color);
+    const Rect local{{-drawn.width / 2, -drawn.height / 2}, drawn};
+    drawQuad(renderer_, snappedToPixels(placed, local), local, texture, uv, color);
   }
 }
 
