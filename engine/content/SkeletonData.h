@@ -134,9 +134,8 @@ struct SkeletonData {
   // Takes the atlas and points every attachment at its region.
   void useAtlas(SkeletonAtlas atlas);
 
-  void indexSlots();
-
  private:
+  void indexSlots();
   std::map<std::string, int, std::less<>> slotIndex_;
 };
 

@@ -33,7 +33,8 @@
 // state, its timing and its listeners are the new animation's at once.
 //
 // The pose (SkeletonPose) is computed on demand, at most once per change:
-// the renderer asks for it only for figures it draws.
+// the renderer asks for it only for figures it draws. Tracks apply in
+// increasing number, so a higher track's keyed channels win over a lower's.
 //
 // Listeners, optional: `complete` after each finished pass of an animation
 // (every loop of a looping one), `end` when an animation stops being the
