@@ -61,7 +61,7 @@ int run(const Options& o) {
   }
   for (const auto& particle : particles) assetgen::writeFile(o.assets / particle.name, assetgen::particlePlist(particle));
   // After the pictures: the figures' hands show the dish pictures.
-  figures::writeFigures(skeletons, o.source / "figures", o.assets, o.pack, o.jobs);
+  figures::writeFigures(skeletons, o.source, o.assets, o.pack, o.jobs);
   for (const char* copied : {"Language.plist", "fonts.map"}) {
     assetgen::writeFile(o.assets / copied, assets::readTextFile(o.source / copied));
   }

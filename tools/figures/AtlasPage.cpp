@@ -1,8 +1,9 @@
 #include "figures/AtlasPage.h"
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
+
+#include "assetgen/PngWriter.h"
 
 namespace qb::figures {
 namespace {
@@ -10,12 +11,12 @@ namespace {
 constexpr int kPageWidth = 512;
 constexpr int kGap = 2;  // clear pixels between regions, so that none samples its neighbour
 
-int widthOf(const Surface& s) { return cairo_image_surface_get_width(s.get()); }
-int heightOf(const Surface& s) { return cairo_image_surface_get_height(s.get()); }
+int widthOf(const assetgen::Image& i) { return i.width(); }
+int heightOf(const assetgen::Image& i) { return i.height(); }
 
 }  // namespace
 
-void AtlasPage::add(const std::string& region, Surface drawing) {
+void AtlasPage::add(const std::string& region, assetgen::Image drawing) {
   if (has(region)) throw std::runtime_error("atlas region " + region + " added twice");
   regions_.push_back({region, std::move(drawing)});
 }
@@ -52,15 +53,11 @@ std::string AtlasPage::write(const std::filesystem::path& pagePath) {
       rowHeight = std::max(rowHeight, h);
     }
     const int pageHeight = y + rowHeight + kGap;
-    Surface page(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPageWidth, pageHeight));
-    cairo_t* cr = cairo_create(page.get());
-    for (const Region& r : regions_) {
-      cairo_set_source_surface(cr, r.drawing.get(), r.x, r.y);
-      cairo_paint(cr);
-    }
-    cairo_destroy(cr);
-    if (cairo_surface_write_to_png(page.get(), pagePath.c_str()) != CAIRO_STATUS_SUCCESS)
-      throw std::runtime_error("cannot write " + pagePath.string());
+    assetgen::Image page(kPageWidth, pageHeight);
+    for (const Region& r : regions_)
+      for (int y = 0; y < r.drawing.height(); ++y)
+        for (int x = 0; x < r.drawing.width(); ++x) page.set(r.x + x, r.y + y, r.drawing.at(x, y));
+    assetgen::writePng(pagePath, page);
     atlas += pagePath.filename().string() + "\n";
     atlas += "  size: " + std::to_string(kPageWidth) + ", " + std::to_string(pageHeight) + "\n";
     for (const Region& r : regions_)

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "figures/PartDrawing.h"
+#include "assetgen/Image.h"
 
 namespace qb::figures {
 
 class AtlasPage {
  public:
   // Adds a region; names must be unique.
-  void add(const std::string& region, Surface drawing);
+  void add(const std::string& region, assetgen::Image drawing);
   // A picture file used whole, as its own page.
   void addWholePicture(const std::string& file);
   bool has(const std::string& region) const;
@@ -25,7 +25,7 @@ class AtlasPage {
  private:
   struct Region {
     std::string name;
-    Surface drawing;
+    assetgen::Image drawing;
     int x = 0, y = 0;
   };
   std::vector<Region> regions_;

@@ -22,11 +22,19 @@ constexpr double kDensity = 1.0;
 
 double rounded(double v) { return std::round(v * 100.0) / 100.0; }
 
+// The size a PNG's header gives.
 Vec sizeOfPicture(const fs::path& file) {
-  Surface picture(cairo_image_surface_create_from_png(file.c_str()));
-  if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS)
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!in || !std::equal(kSignature, kSignature + 8, header) || std::string(header + 12, header + 16) != "IHDR")
     throw std::runtime_error("cannot read the carried picture " + file.string());
-  return {double(cairo_image_surface_get_width(picture.get())), double(cairo_image_surface_get_height(picture.get()))};
+  const auto bigEndian = [&](int at) {
+    return double((std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
+                  (std::uint32_t(header[at + 2]) << 8) | std::uint32_t(header[at + 3]));
+  };
+  return {bigEndian(16), bigEndian(20)};
 }
 
 class Builder {
@@ -111,11 +119,8 @@ class Builder {
       const std::string region = slot.name + "-" + a.name;
       const Vec drawn = scaled(size);
       const int w = std::max(1, int(std::lround(drawn.x * kDensity))), h = std::max(1, int(std::lround(drawn.y * kDensity)));
-      try {
-        page_.add(region, renderSvg(fillTemplate(sources_.partSvg(part), look_->colours, slot.shade), w, h, slot.flipX));
-      } catch (const std::exception& e) {
-        throw std::runtime_error("part " + part + " of slot " + slot.name + ": " + e.what());
-      }
+      const assets::Palette palette = lookPalette(sources_.house, look_->colours, slot.shade);
+      page_.add(region, drawPart(sources_.partSvg(part), palette, w, h, slot.flipX, "part " + part + " of slot " + slot.name));
       drawings[a.name] = placement(region, slot.bone, scaled(centre), drawn);
       attachmentNames_[slot.name].insert(a.name);
     }

@@ -94,9 +94,11 @@ std::string Sources::partSvg(const std::string& part) const {
   return assets::readTextFile(file);
 }
 
-Sources loadSources(const fs::path& folder) {
+Sources loadSources(const fs::path& assetsFolder) {
+  const fs::path folder = assetsFolder / "figures";
   Sources s;
   s.partsFolder = folder / "parts";
+  s.house = assets::readPalette(assetsFolder / "art" / "palette.tsv");
   const Json rigs = readJson(folder / "rigs.json");
   for (const auto& [name, rig] : rigs.items()) s.rigs[name] = readRig(rig);
   // Looks are read in file order, so that one can extend an earlier one.

@@ -1,5 +1,6 @@
 #pragma once
-// The figure sources under assets/figures/ (described in assets/README.md):
+// The figure sources under assets/figures/ (described in assets/README.md),
+// drawn in the house palette (assets/art/palette.tsv):
 //   rigs.json     bone trees and slots of the figure views (front, side, back)
 //   looks.json    each character's colours and the part drawings it wears
 //   cast.json     which rig, look, motions and scale every skeleton uses
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "assetdata/Palette.h"
 
 namespace qb::figures {
 
@@ -51,7 +54,7 @@ struct Rig {
 };
 
 struct Look {
-  std::map<std::string, std::string> colours;  // name -> "#RRGGBB"
+  std::map<std::string, std::string> colours;  // name -> "#RRGGBB", or "$name" of a house colour
   std::map<std::string, std::string> parts;    // role -> part file ("" for none)
   std::map<std::string, Vec> sizes;            // slot -> size instead of the rig's
   std::map<std::string, Vec> offsets;          // slot -> moved by
@@ -72,6 +75,7 @@ struct CarriedKey {
 
 struct Sources {
   std::filesystem::path partsFolder;
+  assets::Palette house;  // assets/art/palette.tsv
   std::map<std::string, Rig> rigs;
   std::map<std::string, Look> looks;
   std::map<std::string, CastEntry> cast;
@@ -82,7 +86,8 @@ struct Sources {
   std::string partSvg(const std::string& part) const;
 };
 
+// `assets` is the assets folder (figures/ and art/palette.tsv in it).
 // Throws std::runtime_error naming the file and the fault.
-Sources loadSources(const std::filesystem::path& folder);
+Sources loadSources(const std::filesystem::path& assets);
 
 }  // namespace qb::figures

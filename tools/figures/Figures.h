@@ -7,8 +7,8 @@
 
 namespace qb::figures {
 
-// `sources` is assets/figures; the pictures the hands carry must already be
-// in the folders. Throws std::runtime_error on the first fault.
+// `sources` is the assets folder; the pictures the hands carry must already
+// be in the output folders. Throws std::runtime_error on the first fault.
 void writeFigures(const std::vector<assets::SkeletonDef>& skeletons, const std::filesystem::path& sources,
                   const std::filesystem::path& mainFolder, const std::filesystem::path& packFolder, unsigned jobs);
 

@@ -1,32 +1,24 @@
 #pragma once
-// Part drawings: an SVG template whose {name} placeholders take a look's
-// colours ({name-light} and {name-dark} are lighter and darker tones of the
-// same colour, {name-shine} a near-white highlight of it), rendered by
-// librsvg into a premultiplied ARGB Cairo surface.
-#include <cairo.h>
-
+// Part drawings: SVG templates in the house template language
+// (assetdata/SvgTemplate.h: {{$skin}}, {{$skin.light}}, {{$skin.edge}}, ...),
+// filled with a look's colours over the house palette and drawn by librsvg.
 #include <map>
-#include <memory>
 #include <string>
+
+#include "assetdata/Palette.h"
+#include "assetgen/Image.h"
 
 namespace qb::figures {
 
-struct SurfaceCloser {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceCloser>;
+// The house palette with the look's colours over it ("#RRGGBB", or "$name"
+// for a house colour), each darkened towards black by 1 - `shade` (far
+// limbs); the house's own colours stay as they are.
+assets::Palette lookPalette(const assets::Palette& house, const std::map<std::string, std::string>& colours,
+                            double shade);
 
-using Colours = std::map<std::string, std::string>;
-
-// "#RRGGBB" scaled towards black (factor < 1) or white (factor > 1).
-std::string shadeHex(const std::string& hex, double factor);
-
-// Fills the placeholders; every colour is first shaded by `shade`. Throws
-// on a placeholder the colours do not give.
-std::string fillTemplate(const std::string& svg, const Colours& colours, double shade);
-
-// Renders the SVG's view box stretched over width x height pixels.
-// Throws std::runtime_error when librsvg cannot read it.
-Surface renderSvg(const std::string& svg, int width, int height, bool flipX);
+// The template filled and drawn stretched over width x height pixels,
+// mirrored when `flipX`. Throws std::runtime_error naming `where`.
+assetgen::Image drawPart(const std::string& svg, const assets::Palette& palette, int width, int height, bool flipX,
+                         const std::string& where);
 
 }  // namespace qb::figures
