@@ -184,7 +184,10 @@ class FrameReader final : public DrawObserver {
     const bool outlined = label.outlineWidth() >= 1 && outline.a >= kInk;
     const double oa = outline.a / 255.0 * alpha;
     const Affine fromPixels = drawn.toPixels.inverse();
-    LinearSum drawnFill, drawnUnder;
+    // An outline rings each glyph: the text reads against the ring or the
+    // background, whichever stands apart from the fill more (a ring in the
+    // fill's own colour, a bolder stroke, leaves it to the background).
+    LinearSum drawnFill, drawnUnder, plainFill, plainUnder;
     for (int y = 0; y < region->h; ++y) {
       for (int x = 0; x < region->w; ++x) {
         const Vec2 p = fromPixels.apply({float(region->x + x) + 0.5f, float(region->y + y) + 0.5f});
@@ -196,6 +199,8 @@ class FrameReader final : public DrawObserver {
           continue;
         const std::uint8_t* bg = under.at(x, y);
         double ur = bg[0], ug = bg[1], ub = bg[2];
+        plainUnder.add(ur, ug, ub);
+        plainFill.add(fr * alpha + ur * (1 - alpha), fg * alpha + ug * (1 - alpha), fb * alpha + ub * (1 - alpha));
         if (outlined) {
           ur = outline.r * drawn.red * oa + ur * (1 - oa);
           ug = outline.g * drawn.green * oa + ug * (1 - oa);
@@ -220,9 +225,12 @@ class FrameReader final : public DrawObserver {
     const double pixelsPerUnit = height_ / double(kDesignSize.height);
     r.size = label.fontSize() * std::hypot(drawn.toPixels.c, drawn.toPixels.d) / pixelsPerUnit;
     r.needed = r.size >= LabelReading::kLargeText ? LabelReading::kNeededLarge : LabelReading::kNeeded;
-    r.fill = drawnFill.colour();
-    r.under = drawnUnder.colour();
-    r.contrast = contrastRatio(drawnFill.luminance(), drawnUnder.luminance());
+    const double ringed = contrastRatio(drawnFill.luminance(), drawnUnder.luminance());
+    const double plain = contrastRatio(plainFill.luminance(), plainUnder.luminance());
+    const bool byRing = ringed >= plain;
+    r.fill = (byRing ? drawnFill : plainFill).colour();
+    r.under = (byRing ? drawnUnder : plainUnder).colour();
+    r.contrast = std::max(ringed, plain);
     labels_.push_back(std::move(read));
   }
 

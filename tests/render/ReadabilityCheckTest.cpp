@@ -74,6 +74,26 @@ TEST_F(ReadabilityTest, AnOutlinedLabelIsMeasuredAgainstItsOutline) {
   EXPECT_FALSE(r->fails()) << r->contrast;
 }
 
+// A ring in the fill's own colour (a bolder stroke) does not stand between
+// the text and its background: the label reads against the background.
+TEST_F(ReadabilityTest, AnOutlineInTheFillsOwnColourLeavesTheLabelToItsBackground) {
+  struct Case {
+    Color3 panel;
+    bool passes;
+  };
+  for (const Case c : {Case{{248, 232, 200}, true}, Case{{120, 60, 20}, false}}) {
+    scene_->removeAllChildren();
+    panel(nullptr, {512, 384}, {600, 200}, c.panel);
+    Label* l = label("Bold", {512, 384}, {131, 58, 0}, 40);
+    l->enableOutline({131, 58, 0, 150}, 1);
+    const ReadabilityReport report = read();
+    const LabelReading* r = find(report, "Bold");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->fails(), !c.passes) << r->contrast;
+    EXPECT_TRUE(near({r->under.r, r->under.g, r->under.b, 255}, {c.panel.r, c.panel.g, c.panel.b, 255}, 2));
+  }
+}
+
 TEST_F(ReadabilityTest, AnOpaquePanelDrawnOverHalfTheLabelFailsIt) {
   panel(nullptr, {512, 384}, {600, 200}, {0, 0, 0});
   Label* l = label("Hidden", {512, 384}, {255, 255, 255}, 30);
