@@ -30,6 +30,7 @@ DesktopHost::DesktopHost(DesktopOptions options, std::ostream& out)
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed, .echoLog = true});
   engine_->files().setWritablePath(dataDir_);
+  dataDir_ = engine_->files().writablePath();  // absolute from here on
   std::vector<std::string> assets;
   if (!options_.assetsDir.empty()) assets.push_back(options_.assetsDir);
   engine::installContent(*engine_, std::move(assets));

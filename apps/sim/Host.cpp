@@ -37,6 +37,7 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed, .echoLog = true});
   engine_->files().setWritablePath(dataDir_);
+  dataDir_ = engine_->files().writablePath();  // absolute from here on
 #ifdef QB_DEFAULT_ASSETS_DIR
   if (options_.assetsDir.empty()) options_.assetsDir = QB_DEFAULT_ASSETS_DIR;
 #endif

@@ -1,6 +1,7 @@
 // The headless host's script rules, driven in-process.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "ServicesTestSupport.h"
@@ -149,6 +150,19 @@ TEST(SimHostServices, ASoundFileThatHoldsNoSoundIsReportedMissingNotPlayed) {
   std::istringstream script("expect sound \"Tap Button.mp3\"\n");
   EXPECT_EQ(host.run(script), 1) << out.str();
   EXPECT_EQ(host.engine().missingAssets(), (std::vector<std::string>{"Tap Button.mp3"}));
+}
+
+TEST(SimHostServices, ARelativeDataFolderIsMadeAbsoluteOnce) {
+  const testsupport::TempDir root;
+  const testsupport::WorkingDirectory cwd(root.path());
+  std::ostringstream out;
+  sim::Host host({.dataDir = "data"}, out);
+  EXPECT_EQ(host.dataDir(), (root / "data").string() + "/");
+  EXPECT_EQ(host.engine().files().writablePath(), host.dataDir());
+  cwd.change(std::filesystem::temp_directory_path());
+  std::istringstream in("store set Coins 7\n");
+  EXPECT_EQ(host.run(in), 0) << out.str();
+  EXPECT_TRUE(std::filesystem::exists(root / "data/quillbarrow.store.sqlite"));
 }
 
 TEST(SimHostServices, SoundsAreShownOnceAndExpectedSinceTheLastPrint) {

@@ -11,10 +11,12 @@
 #include "EngineGameFixture.h"
 #include "RealTimeWait.h"
 #include "engine/DownloadTestServer.h"
+#include "engine/ServicesTestSupport.h"
 #include "engine/ZipTestArchives.h"
 #include "engine/services/Sha256.h"
 #include "game/shell/ContentPackSettings.h"
 #include "game/shell/DownloadManager.h"
+#include "game/shell/LaunchData.h"
 
 namespace game::testing {
 namespace {
@@ -243,6 +245,22 @@ TEST_F(DownloadManagerTest, PresenceIsAFolderUnderTheWritableDirectory) {
   fs::remove(Writable("VKT/Prison2"));
   fs::create_directories(Writable("VKT/Prison2"));
   EXPECT_TRUE(DownloadManager::CheckFileExist("VKT/Prison2"));
+}
+
+TEST_F(DownloadManagerTest, ARelativeDataFolderFindsTheUnpackedPackAndItsPictures) {
+  const fs::path data = fs::path(dataDir()).parent_path();
+  const testsupport::WorkingDirectory cwd(data.parent_path());
+  engine().files().setWritablePath(data.filename().string());
+  RecordStartupFacts(engine().files().writablePath(), {1024, 768}, {1024, 768});
+  ServePack(ZipBytes({{"Prison2/", ""}, {"Prison2/a.png", "picture a"}}));
+  Download();
+  ASSERT_TRUE(FinishDownload());
+
+  EXPECT_TRUE(is_extracted);
+  EXPECT_TRUE(DownloadManager::CheckFileExist("VKT/Prison2"));
+  EXPECT_EQ(RESPATH_P2, dataDir() + "VKT/Prison2/");
+  EXPECT_FALSE(engine().files().fullPathForFilename(RESPATH_P2 + "a.png").empty());
+  EXPECT_TRUE(engine().missingAssets().empty());
 }
 
 }  // namespace
