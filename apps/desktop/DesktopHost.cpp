@@ -11,6 +11,7 @@
 #include "desktop/InputMapping.h"
 #include "engine/content/ContentSetup.h"
 #include "engine/render/Screenshot.h"
+#include "hostlib/AssetFolder.h"
 
 namespace desktop {
 
@@ -18,10 +19,8 @@ namespace fs = std::filesystem;
 
 DesktopHost::DesktopHost(DesktopOptions options, std::ostream& out)
     : options_(std::move(options)), out_(out) {
-#ifdef QB_DEFAULT_ASSETS_DIR
   // The build's generated stand-in assets, as in the headless host.
-  if (options_.assetsDir.empty()) options_.assetsDir = QB_DEFAULT_ASSETS_DIR;
-#endif
+  if (options_.assetsDir.empty()) options_.assetsDir = sim::defaultAssetsDir();
   dataDir_ = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
   if (dataDir_.empty()) dataDir_ = "./";
   if (dataDir_.back() != '/') dataDir_ += '/';

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/content/ContentSetup.h"
+#include "hostlib/AssetFolder.h"
 #include "hostlib/ContentDescribers.h"
 #include "hostlib/DemoScene.h"
 #include "hostlib/NumberArgs.h"
@@ -39,9 +40,7 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
       engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed, .echoLog = true});
   engine_->files().setWritablePath(dataDir_);
   dataDir_ = engine_->files().writablePath();  // absolute from here on
-#ifdef QB_DEFAULT_ASSETS_DIR
-  if (options_.assetsDir.empty()) options_.assetsDir = QB_DEFAULT_ASSETS_DIR;
-#endif
+  if (options_.assetsDir.empty()) options_.assetsDir = defaultAssetsDir();
   if (!options_.assetsDir.empty()) engine_->files().setSearchPaths({options_.assetsDir});
   engine_->openStoreInWritableDirectory();
   engine::CalendarTime start;

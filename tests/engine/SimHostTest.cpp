@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ServicesTestSupport.h"
+#include "hostlib/AssetFolder.h"
 #include "sim/Host.h"
 
 namespace {
@@ -163,6 +164,33 @@ TEST(SimHostServices, ARelativeDataFolderIsMadeAbsoluteOnce) {
   std::istringstream in("store set Coins 7\n");
   EXPECT_EQ(host.run(in), 0) << out.str();
   EXPECT_TRUE(std::filesystem::exists(root / "data/quillbarrow.store.sqlite"));
+}
+
+TEST(SimHostAssets, AreFoundBesideTheExecutableSoThatACopiedBuildReadsItsOwn) {
+  const testsupport::TempDir root;
+  const auto makeAssets = [&](const std::string& folder) {
+    std::filesystem::create_directories(root / folder);
+    testsupport::writeFile(root / folder / "Language.plist", "<plist/>");
+  };
+  makeAssets("build/assets");
+  makeAssets("copy/assets");
+  makeAssets("far/assets");
+  std::filesystem::create_directories(root / "build/tests/assets");  // a folder of that name without assets
+  struct Case {
+    const char* executable;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"build/apps/quillbarrow-sim", (root / "build/assets").string() + "/"},
+      {"build/apps/desktop/quillbarrow", (root / "build/assets").string() + "/"},
+      {"build/tests/render/render_tests", (root / "build/assets").string() + "/"},
+      {"copy/apps/quillbarrow-sim", (root / "copy/assets").string() + "/"},
+      {"far/a/b/c/quillbarrow", ""},  // more than two folders up
+      {"elsewhere/quillbarrow", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sim::assetsBesideExecutable(root / c.executable), c.found) << c.executable;
+  // This test program lives in the build tree beside its own assets.
+  EXPECT_EQ(std::filesystem::path(sim::defaultAssetsDir()), std::filesystem::path(QB_BINARY_DIR) / "assets/");
 }
 
 TEST(SimHostServices, SoundsAreShownOnceAndExpectedSinceTheLastPrint) {
