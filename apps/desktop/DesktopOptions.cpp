@@ -16,7 +16,7 @@ constexpr sim::NumberRange kBannerPixels{0, 16384, true};
 
 void printUsage(std::ostream& out) {
   out << "usage: quillbarrow [--data-dir DIR] [--assets DIR] [--seed N] [--scene NAME]\n"
-         "                   [--frame-size WxH] [--banner-height N] [--fullscreen]\n"
+         "                   [--frame-size WxH] [--banner-height N] [--fullscreen] [--script FILE]\n"
          "Mouse: touch. Escape or Backspace: Back. F12: screenshot into the data folder.\n"
       << sim::kitchenUsage() << sim::packUsage();
 }
