@@ -1,6 +1,7 @@
 #pragma once
-// A scratch folder for benchmarks, on the same disk as the build tree (a
-// tmpfs would make fsync free and the figures meaningless).
+// A scratch folder for benchmarks in the temporary folder ($TMPDIR, else
+// /tmp), never in the source or build tree. Point TMPDIR at a real disk for
+// the store figures: a tmpfs makes fsync free and those figures meaningless.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,9 +12,7 @@ namespace benchsupport {
 class ScratchDir {
  public:
   ScratchDir() {
-    const auto base = std::filesystem::path(QB_BINARY_DIR) / "bench-scratch";
-    std::filesystem::create_directories(base);
-    std::string pattern = (base / "run-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "qb-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     path_ = pattern;
   }

@@ -15,6 +15,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/LevelDesignTables.h"
 #include "game/shell/SavedKeys.h"
+#include "hostlib/AssetFolder.h"
 #include "sim/KitchenBot.h"
 
 namespace {
@@ -33,7 +34,7 @@ Played playLevel() {
   benchsupport::ScratchDir dir;
   engine::Engine engine(engine::EngineOptions{.seed = 5, .echoLog = false});
   engine.files().setWritablePath(dir.path().string() + "/");
-  engine::installContent(engine, {QB_DEFAULT_ASSETS_DIR});
+  engine::installContent(engine, {sim::defaultAssetsDir()});
   game::ResetGameState();
   game::BindEngineServices();
   game::FillLevelDesignTables();

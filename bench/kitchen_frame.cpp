@@ -14,6 +14,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/LevelDesignTables.h"
 #include "game/shell/SavedKeys.h"
+#include "hostlib/AssetFolder.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class BusyKitchen {
  public:
   BusyKitchen() : engine_(engine::EngineOptions{.echoLog = false}) {
     engine_.files().setWritablePath(dir_.path().string() + "/");
-    engine::installContent(engine_, {QB_DEFAULT_ASSETS_DIR});
+    engine::installContent(engine_, {sim::defaultAssetsDir()});
     game::ResetGameState();
     game::BindEngineServices();
     game::FillLevelDesignTables();

@@ -1,6 +1,7 @@
 // Unpacking a content pack the size of the second prison's (20 MB, 400
 // pictures) with SafeExtractor, beside the system `unzip` on the same
-// archive in the same run. Prints both times and their ratio.
+// archive in the same run. Prints both times (the medians over
+// --benchmark_repetitions) and their ratio.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <zip.h>
@@ -10,12 +11,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "RunMedians.h"
 #include "engine/services/SafeExtractor.h"
 
 extern char** environ;
@@ -117,16 +118,17 @@ void SystemUnzip(benchmark::State& state) {
 }
 BENCHMARK(SystemUnzip)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Reports as usual and keeps each benchmark's time for the comparison.
+// Reports as usual and keeps each benchmark's run times for the comparison.
 class ComparingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (!run.error_occurred) milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+      if (!run.error_occurred)
+        milliseconds.add(run.run_name.function_name, run.run_type == Run::RT_Aggregate, run.GetAdjustedRealTime());
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> milliseconds;
+  benchsupport::RunMedians milliseconds;
 };
 
 }  // namespace
@@ -135,12 +137,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   ComparingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ours = reporter.milliseconds.find("SafeExtractorUnpack");
-  const auto theirs = reporter.milliseconds.find("SystemUnzip");
-  if (ours != reporter.milliseconds.end() && theirs != reporter.milliseconds.end()) {
-    std::printf("\nUnpacking %d pictures, %.1f MB: SafeExtractor %.1f ms, system unzip %.1f ms, ratio %.2f (goal <= 1.5)\n",
-                kPictures, static_cast<double>(pack().unpackedBytes()) / 1e6, ours->second, theirs->second,
-                ours->second / theirs->second);
+  const auto ours = reporter.milliseconds.median("SafeExtractorUnpack");
+  const auto theirs = reporter.milliseconds.median("SystemUnzip");
+  if (ours && theirs) {
+    std::printf("\nUnpacking %d pictures, %.1f MB (medians): SafeExtractor %.1f ms, system unzip %.1f ms, "
+                "ratio %.2f (goal <= 1.5)\n",
+                kPictures, static_cast<double>(pack().unpackedBytes()) / 1e6, *ours, *theirs, *ours / *theirs);
   }
   benchmark::Shutdown();
   return 0;

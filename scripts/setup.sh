@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   # toolchain and test frameworks
   build-essential cmake ninja-build pkg-config git
+  clang  # the second compiler CI builds with
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # engine libraries
   libsqlite3-dev libpugixml-dev nlohmann-json3-dev libzip-dev

@@ -11,6 +11,7 @@
 #include "desktop/InputMapping.h"
 #include "engine/content/ContentSetup.h"
 #include "engine/render/Screenshot.h"
+#include "hostlib/AssetFolder.h"
 
 namespace desktop {
 
@@ -18,10 +19,8 @@ namespace fs = std::filesystem;
 
 DesktopHost::DesktopHost(DesktopOptions options, std::ostream& out)
     : options_(std::move(options)), out_(out) {
-#ifdef QB_DEFAULT_ASSETS_DIR
   // The build's generated stand-in assets, as in the headless host.
-  if (options_.assetsDir.empty()) options_.assetsDir = QB_DEFAULT_ASSETS_DIR;
-#endif
+  if (options_.assetsDir.empty()) options_.assetsDir = sim::defaultAssetsDir();
   dataDir_ = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
   if (dataDir_.empty()) dataDir_ = "./";
   if (dataDir_.back() != '/') dataDir_ += '/';
@@ -30,6 +29,7 @@ DesktopHost::DesktopHost(DesktopOptions options, std::ostream& out)
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed, .echoLog = true});
   engine_->files().setWritablePath(dataDir_);
+  dataDir_ = engine_->files().writablePath();  // absolute from here on
   std::vector<std::string> assets;
   if (!options_.assetsDir.empty()) assets.push_back(options_.assetsDir);
   engine::installContent(*engine_, std::move(assets));

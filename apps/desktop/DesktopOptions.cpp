@@ -1,19 +1,22 @@
 #include "desktop/DesktopOptions.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <ostream>
 
 #include "hostlib/FrameSize.h"
 #include "hostlib/KitchenOptions.h"
+#include "hostlib/NumberArgs.h"
 #include "hostlib/PackOptions.h"
-#include "hostlib/ScriptRunner.h"
 
 namespace desktop {
 
+namespace {
+constexpr sim::NumberRange kBannerPixels{0, 16384, true};
+}  // namespace
+
 void printUsage(std::ostream& out) {
   out << "usage: quillbarrow [--data-dir DIR] [--assets DIR] [--seed N] [--scene NAME]\n"
-         "                   [--frame-size WxH] [--banner-height N] [--fullscreen]\n"
+         "                   [--frame-size WxH] [--banner-height N] [--fullscreen] [--script FILE]\n"
          "Mouse: touch. Escape or Backspace: Back. F12: screenshot into the data folder.\n"
       << sim::kitchenUsage() << sim::packUsage();
 }
@@ -50,23 +53,21 @@ ParsedOptions parseDesktopOptions(int argc, const char* const* argv, std::ostrea
     if (!takesValue) return bad("bad option " + arg);
     if (i + 1 >= argc) return bad(arg + " needs a value");
     const std::string value = argv[++i];
-    double number = 0;
     if (arg == "--data-dir") o.dataDir = value;
     else if (arg == "--assets") o.assetsDir = value;
     else if (arg == "--scene") o.scene = value;
     else if (arg == "--script") o.scriptPath = value;
     else if (arg == "--frame-size") {
-      if (!sim::parseFrameSize(value, o.frameSize)) return bad("--frame-size takes WxH, e.g. 1280x720");
+      if (!sim::parseFrameSize(value, o.frameSize))
+        return bad("--frame-size takes WxH with whole sides in 1..16384, e.g. 1280x720");
     } else if (arg == "--seed") {
-      if (!sim::ScriptRunner::parseNumber(value, number) || number < 0 || number > 4294967295.0 ||
-          number != std::floor(number))
-        return bad("--seed takes a whole number >= 0");
-      o.seed = unsigned(number);
+      const auto seed = sim::readNumber(value, sim::kSeedRange, why);
+      if (!seed) return bad("--seed: " + why);
+      o.seed = unsigned(*seed);
     } else if (arg == "--banner-height") {
-      if (!sim::ScriptRunner::parseNumber(value, number) || number < 0 || number > 16384 ||
-          number != std::floor(number))
-        return bad("--banner-height takes whole pixels >= 0");
-      o.bannerHeight = int(number);
+      const auto height = sim::readInt(value, kBannerPixels, why);
+      if (!height) return bad("--banner-height takes whole pixels: " + why);
+      o.bannerHeight = *height;
     }
   }
   return parsed;

@@ -1,8 +1,10 @@
 #include "desktop/DesktopScript.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "desktop/DesktopHost.h"
 #include "desktop/InputMapping.h"
@@ -11,11 +13,20 @@
 #include "game/platform/BrixelBridge.h"
 #include "game/shell/GameStateNames.h"
 #include "hostlib/ContentDescribers.h"
+#include "hostlib/FrameSize.h"
+#include "hostlib/NumberArgs.h"
 
 namespace desktop {
 
 using sim::Args;
 using sim::CommandResult;
+
+namespace {
+// As in the headless host.
+constexpr sim::NumberRange kFrameCount{0, 86400 * 60, true};
+constexpr sim::NumberRange kCoordinate{-100000, 100000, false};
+constexpr sim::NumberRange kChannel{0, 255, true};
+}  // namespace
 
 DesktopScript::DesktopScript(DesktopHost& host) : host_(host), runner_(host.out()) {
   sim::addContentDescribers(dump_);
@@ -23,6 +34,11 @@ DesktopScript::DesktopScript(DesktopHost& host) : host_(host), runner_(host.out(
 }
 
 bool DesktopScript::load(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = path + " is not a script file";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;
@@ -76,16 +92,19 @@ void DesktopScript::pushWindowEvent(SDL_WindowEventID id) {
 }
 
 void DesktopScript::addCommands() {
-  auto number = [](const std::string& s, double& v) { return sim::ScriptRunner::parseNumber(s, v); };
-  runner_.add("frames", {"frames N", 1, 1, false, [this, number](const Args& a) {
-    double n = 0;
-    if (!number(a[0], n) || n < 0) return CommandResult::bad("frames takes a count >= 0");
-    waitFrames_ = std::lround(n);
+  runner_.add("frames", {"frames N", 1, 1, false, [this](const Args& a) {
+    std::string why;
+    const auto n = sim::readNumber(a[0], kFrameCount, why);
+    if (!n) return CommandResult::bad("frames takes a count: " + why);
+    waitFrames_ = std::lround(*n);
     return CommandResult::ok();
   }});
-  runner_.add("click", {"click X Y", 2, 2, false, [this, number](const Args& a) {
-    double x = 0, y = 0;
-    if (!number(a[0], x) || !number(a[1], y)) return CommandResult::bad("click takes design coordinates");
+  runner_.add("click", {"click X Y", 2, 2, false, [this](const Args& a) {
+    std::string why;
+    const auto cx = sim::readNumber(a[0], kCoordinate, why);
+    const auto cy = cx ? sim::readNumber(a[1], kCoordinate, why) : std::nullopt;
+    if (!cx || !cy) return CommandResult::bad("click takes design coordinates: " + why);
+    const double x = *cx, y = *cy;
     const engine::Director& director = host_.engine().director();
     const engine::Vec2 at = frameToWindow(director.designToFrame({float(x), float(y)}), host_.windowSize(),
                                           director.frameSize());
@@ -120,10 +139,12 @@ void DesktopScript::addCommands() {
     pushWindowEvent(it->second);
     return CommandResult::ok();
   }});
-  runner_.add("resize", {"resize W H", 2, 2, false, [this, number](const Args& a) {
-    double w = 0, h = 0;
-    if (!number(a[0], w) || !number(a[1], h) || w < 1 || h < 1) return CommandResult::bad("resize takes W H");
-    SDL_SetWindowSize(host_.window(), int(w), int(h));
+  runner_.add("resize", {"resize W H", 2, 2, false, [this](const Args& a) {
+    std::string why;
+    const auto w = sim::readInt(a[0], sim::kFrameSide, why);
+    const auto h = w ? sim::readInt(a[1], sim::kFrameSide, why) : std::nullopt;
+    if (!w || !h) return CommandResult::bad("resize takes W H: " + why);
+    SDL_SetWindowSize(host_.window(), *w, *h);
     return CommandResult::ok();
   }});
   runner_.add("close", {"close", 0, 0, false, [](const Args&) {
@@ -159,10 +180,14 @@ void DesktopScript::addCommands() {
       return CommandResult::expectFailed("window is " + seen);
     return CommandResult::ok();
   }});
-  runner_.add("expect screenshot", {"expect screenshot X Y R G B", 5, 5, false, [this, number](const Args& a) {
+  runner_.add("expect screenshot", {"expect screenshot X Y R G B", 5, 5, false, [this](const Args& a) {
     double v[5];
-    for (std::size_t i = 0; i < 5; ++i)
-      if (!number(a[i], v[i])) return CommandResult::bad("expect screenshot takes a design point and a colour");
+    for (std::size_t i = 0; i < 5; ++i) {
+      std::string why;
+      const auto n = sim::readNumber(a[i], i < 2 ? kCoordinate : kChannel, why);
+      if (!n) return CommandResult::bad("expect screenshot takes a design point and a colour: " + why);
+      v[i] = *n;
+    }
     if (host_.lastScreenshot().empty()) return CommandResult::expectFailed("no screenshot taken yet");
     const std::optional<engine::RgbaImage> shot = engine::readPng(host_.lastScreenshot());
     if (!shot) return CommandResult::expectFailed("cannot read " + host_.lastScreenshot());

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "hostlib/NumberArgs.h"
 
 namespace sim {
 
-// Parses "1280x720".
+// Each side of a frame, in pixels.
+inline constexpr NumberRange kFrameSide{1, 16384, true};
+
+// Parses "1280x720": two whole numbers in kFrameSide (the messages of the
+// hosts name that range).
 bool parseFrameSize(const std::string& text, engine::Size& size);
 
 }  // namespace sim

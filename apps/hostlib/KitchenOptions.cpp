@@ -1,10 +1,10 @@
 #include "hostlib/KitchenOptions.h"
 
-#include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "game/shell/ScreenRegistry.h"
-#include "hostlib/ScriptRunner.h"
+#include "hostlib/NumberArgs.h"
 
 namespace sim {
 namespace {
@@ -12,12 +12,11 @@ namespace {
 constexpr int kLevels = 50;
 constexpr int kBoosts = 4;
 
-bool readNumber(int argc, const char* const* argv, int& i, int low, int high, int& into) {
+bool readWhole(int argc, const char* const* argv, int& i, int low, int high, int& into, std::string& why) {
   if (i + 1 >= argc) return false;
-  double value = 0;
-  if (!ScriptRunner::parseNumber(argv[i + 1], value)) return false;
-  if (!(value >= low && value <= high) || value != std::floor(value)) return false;
-  into = int(value);
+  const std::optional<int> value = readInt(argv[i + 1], {double(low), double(high), true}, why);
+  if (!value) return false;
+  into = *value;
   ++i;
   return true;
 }
@@ -27,18 +26,19 @@ bool readNumber(int argc, const char* const* argv, int& i, int low, int high, in
 OptionTaken parseKitchenOption(int argc, const char* const* argv, int& i, kitchen::DirectPlay& play,
                                std::string& why) {
   const std::string arg = argv[i];
+  std::string reason;
   if (arg == "--level") {
-    if (readNumber(argc, argv, i, 1, kLevels, play.level)) return OptionTaken::Yes;
-    why = "--level takes a level 1.." + std::to_string(kLevels);
+    if (readWhole(argc, argv, i, 1, kLevels, play.level, reason)) return OptionTaken::Yes;
+    why = "--level takes a level 1.." + std::to_string(kLevels) + (reason.empty() ? "" : ": " + reason);
     return OptionTaken::Bad;
   }
   if (arg == "--boost") {
     int boost = 0;
-    if (readNumber(argc, argv, i, 1, kBoosts, boost)) {
+    if (readWhole(argc, argv, i, 1, kBoosts, boost, reason)) {
       play.boosts.push_back(boost);
       return OptionTaken::Yes;
     }
-    why = "--boost takes a boost 1.." + std::to_string(kBoosts);
+    why = "--boost takes a boost 1.." + std::to_string(kBoosts) + (reason.empty() ? "" : ": " + reason);
     return OptionTaken::Bad;
   }
   if (arg == "--pack") {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "hostlib/NumberArgs.h"
 #include "hostlib/ScriptRunner.h"
 
 namespace sim {
@@ -98,8 +99,10 @@ bool valuesMatch(const std::string& seen, const std::string& expected) {
     return valuesMatch(seen.substr(0, seenComma), expected.substr(0, comma)) &&
            valuesMatch(seen.substr(seenComma + 1), expected.substr(comma + 1));
   }
-  double a = 0, b = 0;
-  if (ScriptRunner::parseNumber(seen, a) && ScriptRunner::parseNumber(expected, b)) return std::fabs(a - b) <= 1e-3;
+  std::string notNumber;
+  const auto a = readNumber(seen, kAnyNumber, notNumber);
+  const auto b = readNumber(expected, kAnyNumber, notNumber);
+  if (a && b) return std::fabs(*a - *b) <= 1e-3;
   return seen == expected;
 }
 

@@ -1,6 +1,5 @@
 #include "hostlib/ScriptRunner.h"
 
-#include <charconv>
 #include <istream>
 #include <ostream>
 
@@ -25,12 +24,6 @@ std::vector<std::string> splitWords(const std::string& line) {
   }
   if (haveWord) words.push_back(std::move(current));
   return words;
-}
-
-bool ScriptRunner::parseNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
 }
 
 void ScriptRunner::add(const std::string& name, Command command) { commands_[name] = std::move(command); }

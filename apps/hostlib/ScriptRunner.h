@@ -55,7 +55,6 @@ class ScriptRunner {
   int expectsRun() const { return expects_; }
   int expectsFailed() const { return expectFailures_; }
 
-  static bool parseNumber(const std::string& text, double& value);
 
  private:
   void ensureStarted();

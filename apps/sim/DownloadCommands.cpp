@@ -4,15 +4,25 @@
 #include <thread>
 
 #include "game/shell/DownloadManager.h"
+#include "hostlib/NumberArgs.h"
 #include "sim/Host.h"
 
 namespace sim {
 
+namespace {
+// Real seconds; an hour is already far longer than any pack takes here.
+constexpr NumberRange kWaitLimit{0.001, 3600, false};
+}  // namespace
+
 void addDownloadCommands(Host& host) {
   host.runner().add("download wait", {"download wait [SECONDS]", 0, 1, false, [&host](const Args& a) {
     double limitSeconds = 30;
-    if (!a.empty() && (!ScriptRunner::parseNumber(a[0], limitSeconds) || limitSeconds <= 0))
-      return CommandResult::bad("download wait takes a number of seconds > 0");
+    std::string why;
+    if (!a.empty()) {
+      const auto given = readNumber(a[0], kWaitLimit, why);
+      if (!given) return CommandResult::bad("download wait takes seconds: " + why);
+      limitSeconds = *given;
+    }
     const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
     while (game::DownloadManager::IsDownloading()) {
       if (std::chrono::steady_clock::now() > limit)

@@ -8,6 +8,7 @@
 #include "game/platform/DesktopBridge.h"
 #include "game/platform/RewardCallbacks.h"
 #include "game/shell/GameStateNames.h"
+#include "hostlib/NumberArgs.h"
 #include "sim/Host.h"
 #include "sim/PopupCommands.h"
 
@@ -86,10 +87,10 @@ void addGameCommands(Host& host) {
     return CommandResult::ok();
   }});
   r.add("banner", {"banner HEIGHT", 1, 1, true, [&bridge](const Args& a) {
-    double height = 0;
-    if (!ScriptRunner::parseNumber(a[0], height) || height != double(int(height)))
-      return CommandResult::bad("banner takes a height in pixels");
-    bridge.settings().bannerHeight = int(height);
+    std::string why;
+    const std::optional<int> height = readInt(a[0], kIntRange, why);
+    if (!height) return CommandResult::bad("banner takes a height in pixels: " + why);
+    bridge.settings().bannerHeight = *height;
     return CommandResult::ok();
   }});
   addPopupCommands(host);

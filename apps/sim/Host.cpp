@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "engine/content/ContentSetup.h"
+#include "hostlib/AssetFolder.h"
 #include "hostlib/ContentDescribers.h"
 #include "hostlib/DemoScene.h"
+#include "hostlib/NumberArgs.h"
 #include "sim/ServiceCommands.h"
 #ifdef QB_HAVE_RENDER
 #include "sim/ScreenshotCommand.h"
@@ -37,9 +39,8 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineOptions{.frameSize = options_.frameSize, .seed = options_.seed, .echoLog = true});
   engine_->files().setWritablePath(dataDir_);
-#ifdef QB_DEFAULT_ASSETS_DIR
-  if (options_.assetsDir.empty()) options_.assetsDir = QB_DEFAULT_ASSETS_DIR;
-#endif
+  dataDir_ = engine_->files().writablePath();  // absolute from here on
+  if (options_.assetsDir.empty()) options_.assetsDir = defaultAssetsDir();
   if (!options_.assetsDir.empty()) engine_->files().setSearchPaths({options_.assetsDir});
   engine_->openStoreInWritableDirectory();
   engine::CalendarTime start;
@@ -88,7 +89,11 @@ Node* Host::findNode(const std::string& name) {
 
 namespace {
 
-bool number(const std::string& s, double& v) { return ScriptRunner::parseNumber(s, v); }
+// A virtual day at most: a larger wait is a typing slip, not a test.
+constexpr NumberRange kWaitSeconds{0, 86400, false};
+constexpr NumberRange kFrameCount{0, 86400 * 60, true};
+// Design coordinates, with room for points off the screen.
+constexpr NumberRange kCoordinate{-100000, 100000, false};
 
 bool onScreen(Vec2 p) {
   return p.isFinite() && p.x >= 0 && p.x <= engine::kDesignSize.width && p.y >= 0 &&
@@ -102,22 +107,26 @@ void Host::addCoreCommands() {
   auto& input = engine_->input();
 
   r.add("wait", {"wait SECONDS", 1, 1, false, [this](const Args& a) {
-    double s = 0;
-    if (!number(a[0], s) || s < 0) return CommandResult::bad("wait takes seconds >= 0");
-    stepFrames(std::lround(s * 60.0));
+    std::string why;
+    const auto s = readNumber(a[0], kWaitSeconds, why);
+    if (!s) return CommandResult::bad("wait takes seconds: " + why);
+    stepFrames(std::lround(*s * 60.0));
     return CommandResult::ok();
   }});
   r.add("frames", {"frames N", 1, 1, false, [this](const Args& a) {
-    double n = 0;
-    if (!number(a[0], n) || n < 0) return CommandResult::bad("frames takes a count >= 0");
-    stepFrames(std::lround(n));
+    std::string why;
+    const auto n = readNumber(a[0], kFrameCount, why);
+    if (!n) return CommandResult::bad("frames takes a count: " + why);
+    stepFrames(std::lround(*n));
     return CommandResult::ok();
   }});
   r.add("tap", {"tap X Y", 2, 2, false, [&input](const Args& a) {
-    double x = 0, y = 0;
-    if (!number(a[0], x) || !number(a[1], y)) return CommandResult::bad("tap takes design coordinates");
-    input.touchBegan(1, {float(x), float(y)});
-    input.touchEnded(1, {float(x), float(y)});
+    std::string why;
+    const auto x = readNumber(a[0], kCoordinate, why);
+    const auto y = x ? readNumber(a[1], kCoordinate, why) : std::nullopt;
+    if (!x || !y) return CommandResult::bad("tap takes design coordinates: " + why);
+    input.touchBegan(1, {float(*x), float(*y)});
+    input.touchEnded(1, {float(*x), float(*y)});
     return CommandResult::ok();
   }});
   r.add("tap-node", {"tap-node NAME", 1, 1, false, [this, &input](const Args& a) {
@@ -134,8 +143,12 @@ void Host::addCoreCommands() {
   }});
   r.add("drag", {"drag X1 Y1 X2 Y2", 4, 4, false, [this, &input](const Args& a) {
     double v[4];
-    for (int i = 0; i < 4; ++i)
-      if (!number(a[std::size_t(i)], v[i])) return CommandResult::bad("drag takes four coordinates");
+    for (std::size_t i = 0; i < 4; ++i) {
+      std::string why;
+      const auto c = readNumber(a[i], kCoordinate, why);
+      if (!c) return CommandResult::bad("drag takes four design coordinates: " + why);
+      v[i] = *c;
+    }
     const Vec2 from{float(v[0]), float(v[1])}, to{float(v[2]), float(v[3])};
     constexpr int kSteps = 10;  // one move a frame, as a finger would
     input.touchBegan(1, from);

@@ -1,7 +1,7 @@
 #include "sim/PopupCommands.h"
 
 #include <array>
-#include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Engine.h"
@@ -12,6 +12,7 @@
 #include "game/shell/HintPopup.h"
 #include "game/shell/PopupManager.h"
 #include "game/shell/ScreenShape.h"
+#include "hostlib/NumberArgs.h"
 #include "sim/Host.h"
 
 namespace sim {
@@ -45,11 +46,13 @@ constexpr std::array kRewards{NamedReward{"coins", game::REWARD_COINS}, NamedRew
                               NamedReward{"grocery", game::REWARD_GROCERY},
                               NamedReward{"free-play", game::REWARD_FREE_PLAY}};
 
-bool wholeNumber(const std::string& text, int& value) {
-  double number = 0;
-  if (!ScriptRunner::parseNumber(text, number) || number != std::trunc(number)) return false;
-  value = static_cast<int>(number);
-  return true;
+// An amount the overlay adds or, negative, takes away (so never INT_MIN).
+constexpr NumberRange kAmount{-kIntRange.high, kIntRange.high, true};
+
+bool wholeNumber(const std::string& text, int& value, std::string& why, const NumberRange& range = kIntRange) {
+  const std::optional<int> number = readInt(text, range, why);
+  if (number) value = *number;
+  return number.has_value();
 }
 
 game::PopupManager* overlayOf(Host& host) { return dynamic_cast<game::PopupManager*>(host.findNode("PopupManager")); }
@@ -63,8 +66,8 @@ engine::Node* screenLayer(Host& host) {
   return nullptr;
 }
 
-bool levelNumber(const std::string& text, int& level) {
-  return wholeNumber(text, level) && level >= 1 && level <= kLevels;
+bool levelNumber(const std::string& text, int& level, std::string& why) {
+  return wholeNumber(text, level, why, {1, kLevels, true});
 }
 
 // Adds a popup to the running screen's layer.
@@ -93,7 +96,8 @@ void addPopupCommands(Host& host) {
   auto& r = host.runner();
   r.add("overlay add", {"overlay add [DEPTH]", 0, 1, false, [&host](const Args& a) {
     int depth = kKitchenOverlayDepth;
-    if (!a.empty() && !wholeNumber(a[0], depth)) return CommandResult::bad("overlay add takes a depth");
+    std::string why;
+    if (!a.empty() && !wholeNumber(a[0], depth, why)) return CommandResult::bad("overlay add takes a depth: " + why);
     return addToScreen(host, [] { return game::PopupManager::create(); }, depth);
   }});
 
@@ -112,15 +116,18 @@ void addPopupCommands(Host& host) {
   r.add("overlay level-done", {"overlay level-done MIN SEC SERVED COINS TIPS STARS", 6, 6, false,
                                withOverlay([](game::PopupManager& o, const Args& a) {
     std::array<int, 6> v{};
+    std::string why;
     for (std::size_t i = 0; i < v.size(); ++i)
-      if (!wholeNumber(a[i], v[i])) return CommandResult::bad("overlay level-done takes six whole numbers");
+      if (!wholeNumber(a[i], v[i], why)) return CommandResult::bad("overlay level-done takes six whole numbers: " + why);
     o.ShowLevelDone(v[0], v[1], v[2], v[3], v[4], v[5]);
     return CommandResult::ok();
   })});
   r.add("overlay currency", {"overlay currency coins|diamonds|grocery N", 2, 2, false,
                              withOverlay([](game::PopupManager& o, const Args& a) {
     int amount = 0;
-    if (!wholeNumber(a[1], amount)) return CommandResult::bad("overlay currency takes a whole amount");
+    std::string why;
+    if (!wholeNumber(a[1], amount, why, kAmount))
+      return CommandResult::bad("overlay currency takes a whole amount: " + why);
     return changeCurrency(o, a[0], amount);
   })});
   r.add("overlay video", {"overlay video coins|diamonds|grocery|free-play", 1, 1, false,
@@ -135,7 +142,8 @@ void addPopupCommands(Host& host) {
   r.add("overlay level-popup", {"overlay level-popup N", 1, 1, false,
                                 withOverlay([](game::PopupManager& o, const Args& a) {
     int level = 0;
-    if (!levelNumber(a[0], level)) return CommandResult::bad("overlay level-popup takes a level 1..50");
+    std::string why;
+    if (!levelNumber(a[0], level, why)) return CommandResult::bad("overlay level-popup takes a level: " + why);
     game::LEVEL_NO = level;
     game::ISBOOSTACTIVE = {};
     o.ShowLevelPopup(level);
@@ -158,7 +166,8 @@ void addPopupCommands(Host& host) {
   })});
   r.add("overlay targets", {"overlay targets N", 1, 1, false, withOverlay([](game::PopupManager& o, const Args& a) {
     int level = 0;
-    if (!levelNumber(a[0], level)) return CommandResult::bad("overlay targets takes a level 1..50");
+    std::string why;
+    if (!levelNumber(a[0], level, why)) return CommandResult::bad("overlay targets takes a level: " + why);
     game::LEVEL_NO = level;
     game::Park(*o.LevelLayer);
     o.TargetLayer->setPosition(0, 0);

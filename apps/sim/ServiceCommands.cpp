@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/services/AudioRecorder.h"
+#include "hostlib/NumberArgs.h"
 #include "sim/Host.h"
 
 namespace sim {
@@ -31,16 +32,19 @@ namespace {
 
 using Kind = engine::AudioRecorder::Kind;
 
-bool parseStoreValue(const std::string& text, bool& isBool, int& value) {
+// About a century either way: the calendar clock stays inside its range.
+constexpr NumberRange kClockStep{-3.2e9, 3.2e9, true};
+
+bool parseStoreValue(const std::string& text, bool& isBool, int& value, std::string& why) {
   if (text == "true" || text == "false") {
     isBool = true;
     value = text == "true";
     return true;
   }
-  double number = 0;
-  if (!ScriptRunner::parseNumber(text, number) || number != double(int(number))) return false;
+  const std::optional<int> number = readInt(text, kIntRange, why);
+  if (!number) return false;
   isBool = false;
-  value = int(number);
+  value = *number;
   return true;
 }
 
@@ -73,7 +77,9 @@ void addServiceCommands(Host& host) {
   r.add("store set", {"store set KEY VALUE", 2, 2, true, [&engine](const Args& a) {
     bool isBool = false;
     int value = 0;
-    if (!parseStoreValue(a[1], isBool, value)) return CommandResult::bad("store values are true, false or integers");
+    std::string why;
+    if (!parseStoreValue(a[1], isBool, value, why))
+      return CommandResult::bad("store values are true, false or integers: " + why);
     if (isBool) engine.store().setBool(a[0], value != 0);
     else engine.store().setInt(a[0], value);
     engine.store().flush();
@@ -91,7 +97,9 @@ void addServiceCommands(Host& host) {
   r.add("expect store", {"expect store KEY VALUE", 2, 2, false, [&engine](const Args& a) {
     bool isBool = false;
     int value = 0;
-    if (!parseStoreValue(a[1], isBool, value)) return CommandResult::bad("store values are true, false or integers");
+    std::string why;
+    if (!parseStoreValue(a[1], isBool, value, why))
+      return CommandResult::bad("store values are true, false or integers: " + why);
     const int seenValue = isBool ? int(engine.store().getBool(a[0])) : engine.store().getInt(a[0]);
     if (seenValue != value) {
       const std::string shown = isBool ? (seenValue ? "true" : "false") : std::to_string(seenValue);
@@ -107,10 +115,11 @@ void addServiceCommands(Host& host) {
     return CommandResult::ok();
   }});
   r.add("clock advance", {"clock advance SECONDS", 1, 1, false, [&engine](const Args& a) {
-    double s = 0;
-    if (!ScriptRunner::parseNumber(a[0], s)) return CommandResult::bad("clock advance takes seconds");
+    std::string why;
+    const auto s = readNumber(a[0], kClockStep, why);
+    if (!s) return CommandResult::bad("clock advance takes whole seconds: " + why);
     if (!engine.clock().isSet()) engine.clock().set(engine.clock().now());
-    engine.clock().advance(static_cast<std::int64_t>(s));
+    engine.clock().advance(static_cast<std::int64_t>(*s));
     return CommandResult::ok();
   }});
   r.add("print clock", {"print clock", 0, 0, false, [&host, &engine](const Args&) {

@@ -1,11 +1,14 @@
 #include "sim/SimMain.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "hostlib/FrameSize.h"
 #include "hostlib/KitchenOptions.h"
+#include "hostlib/NumberArgs.h"
 #include "hostlib/PackOptions.h"
 #include "sim/DownloadCommands.h"
 #include "sim/GameCommands.h"
@@ -40,32 +43,43 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
       return true;
     };
     std::string v;
+    auto bad = [&](const std::string& why) {
+      out << "quillbarrow-sim: " << why << "\n";
+      usage(out);
+      return 2;
+    };
     if (arg == "--script" && value(scriptPath)) continue;
     if (arg == "--data-dir" && value(options.dataDir)) continue;
     if (arg == "--assets" && value(options.assetsDir)) continue;
     if (arg == "--scene" && value(options.scene)) continue;
     if (arg == "--clock" && value(v)) {
       engine::CalendarTime t;
-      if (parseCalendarTime(v, t)) { options.clock = v; continue; }
+      if (!parseCalendarTime(v, t)) return bad("--clock takes \"YYYY-MM-DD HH:MM:SS\", not " + v);
+      options.clock = v;
+      continue;
     }
     if (arg == "--seed" && value(v)) {
-      double seed = 0;
-      if (ScriptRunner::parseNumber(v, seed) && seed >= 0) { options.seed = unsigned(seed); continue; }
+      std::string why;
+      const auto seed = readNumber(v, kSeedRange, why);
+      if (!seed) return bad("--seed: " + why);
+      options.seed = unsigned(*seed);
+      continue;
     }
-    if (arg == "--frame-size" && value(v) && parseFrameSize(v, options.frameSize)) continue;
+    if (arg == "--frame-size" && value(v)) {
+      if (!parseFrameSize(v, options.frameSize)) return bad("--frame-size takes WxH with whole sides in 1..16384, not " + v);
+      continue;
+    }
     if (arg == "--demo") { demo = true; continue; }
     if (arg == "--bot") { bot = true; continue; }
     if (arg == "--help" || arg == "-h") { usage(out); return 0; }
     std::string why;
     const OptionTaken kitchenOption = parseKitchenOption(argc, argv, i, play, why);
     if (kitchenOption == OptionTaken::Yes) continue;
-    if (kitchenOption == OptionTaken::Bad) { out << "quillbarrow-sim: " << why << "\n"; usage(out); return 2; }
+    if (kitchenOption == OptionTaken::Bad) return bad(why);
     const OptionTaken packOption = parsePackOption(argc, argv, i, game::PackSettings(), why);
     if (packOption == OptionTaken::Yes) continue;
-    if (packOption == OptionTaken::Bad) { out << "quillbarrow-sim: " << why << "\n"; usage(out); return 2; }
-    out << "quillbarrow-sim: bad option " << arg << "\n";
-    usage(out);
-    return 2;
+    if (packOption == OptionTaken::Bad) return bad(why);
+    return bad("bad option " + arg);
   }
 
   if (demo) options.scene = "Demo";
@@ -91,6 +105,11 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
     return host.run(script);
   }
   if (scriptPath.empty()) return host.run(in);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(scriptPath, ec)) {
+    out << "quillbarrow-sim: " << scriptPath << " is not a script file\n";
+    return 2;
+  }
   std::ifstream file(scriptPath);
   if (!file) {
     out << "quillbarrow-sim: cannot read " << scriptPath << "\n";

@@ -9,6 +9,7 @@
 #include "engine/content/ScrollView.h"
 #include "engine/content/SkeletonNode.h"
 #include "engine/content/WidgetButton.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 namespace {
@@ -55,10 +56,16 @@ void describeContentNode(const Node& node, std::ostream& out) {
   if (const auto* skeleton = dynamic_cast<const SkeletonNode*>(&node)) skeleton->describe(out);
   if (const auto* particles = dynamic_cast<const ParticleSystem*>(&node)) particles->describe(out);
   if (const auto* view = dynamic_cast<const ScrollView*>(&node)) view->describe(out);
-  if (const auto* button = dynamic_cast<const WidgetButton*>(&node)) button->describe(out);
+  if (const auto* button = dynamic_cast<const WidgetButton*>(&node)) {
+    button->describe(out);
+  } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    out << "  sprite picture=\"" << sprite->pictureName() << "\"\n";
+  }
 }
 
 std::optional<std::string> contentNodeField(const Node& node, const std::string& field) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+    if (field == "picture") return sprite->pictureName();
   if (const auto* label = dynamic_cast<const Label*>(&node)) {
     if (field == "text") return label->string();
     if (field == "font") return label->fontName();
@@ -76,10 +83,8 @@ std::optional<std::string> contentNodeField(const Node& node, const std::string&
     if (field == "scrollPercent") return number(view->scrolledPercentVertical());
     if (field == "enabled") return flag(view->isEnabled());
   }
-  if (const auto* button = dynamic_cast<const WidgetButton*>(&node)) {
+  if (const auto* button = dynamic_cast<const WidgetButton*>(&node))
     if (field == "enabled") return flag(button->isEnabled());
-    if (field == "picture") return button->pictureName();
-  }
   return std::nullopt;
 }
 

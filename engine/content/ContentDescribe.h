@@ -12,16 +12,18 @@ namespace engine {
 
 class Node;
 
-// Writes the lines for a content node; nothing for any other node.
+// Writes the lines for a content node (sprites included: the picture they
+// were last set to); nothing for any other node.
 void describeContentNode(const Node& node, std::ostream& out);
 
 // Fields: label "text", "font", "fontSize", "lines"; progress bar
 // "percentage"; skeleton "track<N>" (animation on track N, "" when empty),
 // "track<N>.time", "track<N>.loop", "track<N>.ended", "slotsShown"
 // (space-separated; "slotsShown:PREFIX" only those starting with PREFIX);
-// particles "particles" (count), "active"; scroll view
-// "scrollPercent", "enabled"; button "enabled", "picture". Nothing for a
-// field the node does not have.
+// particles "particles" (count), "active"; scroll view "scrollPercent",
+// "enabled"; button "enabled"; every sprite (buttons included) "picture",
+// the name it was last set to ("" when none). Nothing for a field the node
+// does not have.
 std::optional<std::string> contentNodeField(const Node& node, const std::string& field);
 std::vector<std::string> contentFieldNames();
 

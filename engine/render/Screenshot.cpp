@@ -25,9 +25,14 @@ std::optional<RgbaImage> captureRenderer(SDL_Renderer* renderer, std::string* er
 bool saveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string* error) {
   std::optional<RgbaImage> image = captureRenderer(renderer, error);
   if (!image) return false;
+  // Only into a folder that is there: a mistyped path must not make folders
+  // wherever the host happens to be allowed to write.
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::error_code ec;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+    if (error) *error = "no folder " + folder.string();
+    return false;
+  }
   if (!writePng(path, *image)) {
     if (error) *error = "cannot write the PNG file";
     return false;

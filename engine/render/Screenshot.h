@@ -12,7 +12,8 @@ namespace engine {
 // The renderer's current output as opaque RGBA (call after drawing, before
 // presenting: a window's back buffer is undefined after a present).
 std::optional<RgbaImage> captureRenderer(SDL_Renderer* renderer, std::string* error = nullptr);
-// Writes the capture as PNG, making the file's folder when needed.
+// Writes the capture as PNG into a folder that already exists (a missing
+// folder is an error, never made).
 bool saveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string* error = nullptr);
 
 }  // namespace engine

@@ -25,6 +25,8 @@ struct Downloader::Task {
   std::int64_t lastPostedReceived = -1;  // worker only
   std::FILE* out = nullptr;             // worker only
   bool writeFailed = false;             // worker only
+  std::int64_t written = 0;             // worker only
+  bool tooLong = false;                 // worker only: the body passed maxBytes
 
   // Posts an event that runs only if the task was not cancelled meanwhile.
   template <typename Fn>
@@ -147,11 +149,22 @@ void Downloader::run(std::shared_ptr<Task> task) {
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, task->settings.stallTimeoutSeconds);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+  if (task->settings.maxBytes > 0) {
+    // Refuses an announced length above the cap before the body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(task->settings.maxBytes));
+  }
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, task.get());
   curl_easy_setopt(
       easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
         auto* t = static_cast<Task*>(user);
         const size_t bytes = size * count;
+        // A body with no length is held to the cap here.
+        const std::int64_t cap = t->settings.maxBytes;
+        if (cap > 0 && t->written + static_cast<std::int64_t>(bytes) > cap) {
+          t->tooLong = true;
+          return 0;
+        }
+        t->written += static_cast<std::int64_t>(bytes);
         if (std::fwrite(data, 1, bytes, t->out) != bytes) {
           t->writeFailed = true;
           return 0;
@@ -181,6 +194,11 @@ void Downloader::run(std::shared_ptr<Task> task) {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_HTTP_RETURNED_ERROR) return fail("HTTP error " + std::to_string(status) + " for " + task->url);
+    const std::string cap = std::to_string(task->settings.maxBytes);
+    if (result == CURLE_FILESIZE_EXCEEDED) {
+      return fail("refused " + task->url + ": its announced length is above the limit of " + cap + " bytes");
+    }
+    if (task->tooLong) return fail("stopped " + task->url + ": the body passed the limit of " + cap + " bytes");
     if (task->writeFailed) return fail("cannot write " + task->part.string());
     return fail(std::string(curl_easy_strerror(result)) + (errorText[0] ? std::string(": ") + errorText : "") +
                 " (" + task->url + ")");

@@ -17,6 +17,9 @@
 //    a failed write) the part file is removed and the target left as it was.
 //    A body with no length that ends with the connection cannot be told
 //    from a complete one; that is HTTP's rule, not ours.
+//  - With a byte cap set, a body longer than the cap fails as soon as it
+//    passes it, and an announced length above the cap is refused before any
+//    byte of the body is written; either way the part file is removed.
 //  - One task at a time: start() while a task runs (from start until its
 //    success or error has been delivered) is refused with false and changes
 //    nothing.
@@ -47,6 +50,8 @@ class Downloader {
     // A transfer slower than 1 byte/s for this long is given up.
     long stallTimeoutSeconds = 30;
     long maxRedirects = 5;
+    // The longest body accepted; 0: no cap.
+    std::int64_t maxBytes = 0;
   };
 
   Downloader(MainThreadQueue& queue, Callbacks callbacks, Settings settings);

@@ -38,7 +38,17 @@ void FileUtils::setSearchPaths(std::vector<std::string> paths) {
 
 void FileUtils::addSearchPath(std::string path) { searchPaths_.push_back(withSeparator(std::move(path))); }
 
-void FileUtils::setWritablePath(std::string path) { writablePath_ = withSeparator(std::move(path)); }
+FileUtils::FileUtils(AssetLog& log) : log_(log) { setWritablePath("."); }
+
+void FileUtils::setWritablePath(std::string path) {
+  // Made absolute here, once: a relative folder would be looked up through
+  // the asset search paths, and would move with the working directory.
+  if (path.empty()) path = ".";
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  if (!ec) path = absolute.lexically_normal().string();
+  writablePath_ = withSeparator(std::move(path));
+}
 
 std::string FileUtils::findAsset(std::string_view name) const {
   if (name.empty()) return {};

@@ -10,8 +10,9 @@
 //    writePlist) take relative paths under the writable directory; absolute
 //    paths as they stand.
 // Search paths and the writable directory always end with a separator ("/")
-// however they were given; the writable directory is a host setting
-// (default "./").
+// however they were given. The writable directory is a host setting (default
+// the working directory); a relative one is made absolute when it is set, so
+// everything under it resolves against that folder alone.
 //
 // fullPathForFilename is the asset lookup: a name found nowhere answers ""
 // and is reported to the asset log, once per name. isFileExist and
@@ -29,7 +30,7 @@ namespace engine {
 
 class FileUtils {
  public:
-  explicit FileUtils(AssetLog& log) : log_(log) {}
+  explicit FileUtils(AssetLog& log);
 
   void setSearchPaths(std::vector<std::string> paths);
   void addSearchPath(std::string path);
@@ -69,7 +70,7 @@ class FileUtils {
 
   AssetLog& log_;
   std::vector<std::string> searchPaths_;
-  std::string writablePath_ = "./";
+  std::string writablePath_;
 };
 
 }  // namespace engine

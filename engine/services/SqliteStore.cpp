@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/services/SqliteLogCheck.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -25,6 +27,18 @@ bool isDamage(int rc) {
   // SQLITE_ERROR from our own fixed statements means a database of another
   // shape: not ours, so treated as damaged.
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+}
+
+// A file name as an SQLite URI: the characters a URI gives a meaning escaped.
+std::string fileUri(const fs::path& path) {
+  std::string uri = "file:";
+  for (const char c : path.string()) {
+    if (c == '%') uri += "%25";
+    else if (c == '?') uri += "%3f";
+    else if (c == '#') uri += "%23";
+    else uri += c;
+  }
+  return uri;
 }
 
 int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -74,10 +88,21 @@ void SqliteStore::set(std::string_view key, Entry entry) {
 void SqliteStore::open() {
   std::error_code ec;
   fs::create_directories(path_.parent_path(), ec);
+  setAsideDamagedParts();
   const OpenResult result = tryOpen(true);
   if (result == OpenResult::Ok) return;
   if (result == OpenResult::Failed) {
-    log_.error("store: cannot open " + path_.string() + "; keeping values in memory only");
+    const std::string why = openError_;
+    if (loadReadOnly()) {
+      retryWrites_ = true;
+      log_.error("store: cannot write " + path_.string() + " (" + why +
+                 "); read its values, keeping changes in memory and retrying at each flush");
+      return;
+    }
+    // With no file at all there is nothing to lose by writing later.
+    retryWrites_ = !fs::exists(path_, ec);
+    log_.error("store: cannot open " + path_.string() + " (" + why + "); keeping values in memory only" +
+               (retryWrites_ ? " and retrying at each flush" : ""));
     return;
   }
   moveAside();
@@ -91,30 +116,41 @@ SqliteStore::OpenResult SqliteStore::tryOpen(bool loadValues) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
-  if (rc != SQLITE_OK) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  // Keeps the reason for the log; damage is told from other failures.
+  auto failed = [this, &db](int code, OpenResult result) {
+    openError_ = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code);
+    return result;
+  };
+  auto byCode = [&failed](int code) { return failed(code, isDamage(code) ? OpenResult::Damaged : OpenResult::Failed); };
+  if (rc != SQLITE_OK) return byCode(rc);
+  // SQLite quietly opens a file it may not write for reading only.
+  if (sqlite3_db_readonly(db.get(), "main") == 1) {
+    openError_ = "the file is read-only";
+    return OpenResult::Failed;
+  }
 
   // The first statement reads the header: a file that is not a database
   // fails here. quick_check then walks every page (the store is small).
   rc = exec(db.get(), "PRAGMA journal_mode=WAL");
-  if (rc != SQLITE_OK) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  if (rc != SQLITE_OK) return byCode(rc);
   rc = exec(db.get(), "PRAGMA synchronous=FULL");
-  if (rc != SQLITE_OK) return OpenResult::Failed;
+  if (rc != SQLITE_OK) return failed(rc, OpenResult::Failed);
 
   sqlite3_stmt* check = nullptr;
   rc = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &check, nullptr);
   std::unique_ptr<sqlite3_stmt, StatementFinalizer> checkGuard(check);
-  if (rc != SQLITE_OK) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  if (rc != SQLITE_OK) return byCode(rc);
   rc = sqlite3_step(check);
-  if (rc != SQLITE_ROW) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  if (rc != SQLITE_ROW) return byCode(rc);
   const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-  if (!verdict || std::string_view(verdict) != "ok") return OpenResult::Damaged;
+  if (!verdict || std::string_view(verdict) != "ok") return failed(rc, OpenResult::Damaged);
   checkGuard.reset();
 
   rc = exec(db.get(), kCreateTable);
-  if (rc != SQLITE_OK) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  if (rc != SQLITE_OK) return byCode(rc);
   sqlite3_stmt* upsert = nullptr;
   rc = sqlite3_prepare_v2(db.get(), kUpsert, -1, &upsert, nullptr);
-  if (rc != SQLITE_OK) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  if (rc != SQLITE_OK) return byCode(rc);
   upsert_.reset(upsert);
   db_ = std::move(db);
 
@@ -145,17 +181,73 @@ SqliteStore::OpenResult SqliteStore::loadAll() {
   return OpenResult::Ok;
 }
 
+bool SqliteStore::loadReadOnly() {
+  std::error_code ec;
+  if (!fs::is_regular_file(path_, ec)) return false;
+  // Plainly first (it replays the log when SQLite may use it here); then as
+  // an unchanging file, for a log-mode file whose index cannot be made here.
+  struct Way {
+    std::string name;
+    int flags;
+  };
+  const Way ways[] = {{path_.string(), SQLITE_OPEN_READONLY},
+                      {fileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}};
+  for (const Way& way : ways) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(way.name.c_str(), &raw, way.flags, nullptr);
+    db_.reset(raw);
+    const bool loaded = rc == SQLITE_OK && loadAll() == OpenResult::Ok;
+    close();
+    if (loaded) return true;
+  }
+  return false;
+}
+
+bool SqliteStore::reopenForWriting() {
+  if (tryOpen(false) != OpenResult::Ok) {
+    close();
+    return false;
+  }
+  retryWrites_ = false;
+  // The file may have changed meanwhile: it gets every value we hold.
+  for (const auto& [key, entry] : cache_) pending_.insert(key);
+  log_.info("store: " + path_.string() + " can be written again");
+  return true;
+}
+
 void SqliteStore::close() {
   upsert_.reset();
   db_.reset();
 }
 
+std::string SqliteStore::asideName(const fs::path& file) const {
+  const std::string stamp = ".damaged-" + std::to_string(std::time(nullptr));
+  std::string aside = file.string() + stamp;
+  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec); ++n) aside = file.string() + stamp + "-" + std::to_string(n);
+  return aside;
+}
+
+// Before SQLite sees them: a log it would drop without a word, then a main
+// file of zero bytes (which SQLite would take for a new, empty store).
+void SqliteStore::setAsideDamagedParts() {
+  std::error_code ec;
+  const fs::path wal = path_.string() + "-wal";
+  if (inspectWriteAheadLog(wal) == WriteAheadLogState::Damaged) {
+    const std::string aside = asideName(wal);
+    fs::rename(wal, aside, ec);
+    if (ec) fs::remove(wal, ec);
+    fs::remove(path_.string() + "-shm", ec);
+    log_.error("store: the write-ahead log " + wal.string() + " was damaged; moved aside to " + aside);
+  }
+  const bool empty = fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec;
+  if (empty && inspectWriteAheadLog(wal) == WriteAheadLogState::Absent) moveAside();
+}
+
 void SqliteStore::moveAside() {
   close();
-  const std::string stamp = ".damaged-" + std::to_string(std::time(nullptr));
-  std::string aside = path_.string() + stamp;
+  const std::string aside = asideName(path_);
   std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec); ++n) aside = path_.string() + stamp + "-" + std::to_string(n);
   fs::rename(path_, aside, ec);
   if (ec) fs::remove(path_, ec);
   // The write-ahead log belongs to the damaged file; the shared-memory index
@@ -190,7 +282,8 @@ int SqliteStore::commitPending() {
 }
 
 void SqliteStore::flush() {
-  if (pending_.empty() || !db_) return;
+  if (pending_.empty()) return;
+  if (!db_ && !(retryWrites_ && reopenForWriting())) return;
   int rc = commitPending();
   if (rc == SQLITE_OK) {
     pending_.clear();

@@ -11,12 +11,18 @@
 //    survive a crash or a power cut, and a crash at any moment leaves the
 //    file either before or after the whole flush, never half of it. Sets not
 //    yet flushed are lost in a crash; destroying the store flushes them.
-//  - A damaged file (not a database, failing SQLite's quick check, or not
-//    shaped like this store) is renamed aside with a ".damaged-<time>" suffix,
-//    logged, and a new empty store is started: the game goes on from fresh
-//    values. A file that cannot be opened for other reasons (permissions, a
-//    full disk) is left alone; the store then keeps values in memory only
-//    and logs why.
+//  - A damaged file (not a database, failing SQLite's quick check, not
+//    shaped like this store, or zero bytes long) is renamed aside with a
+//    ".damaged-<time>" suffix, logged, and a new empty store is started: the
+//    game goes on from fresh values. A write-ahead log whose header is not
+//    intact (SQLite would drop it silently) is renamed aside and logged the
+//    same way, and the main file opened without it.
+//  - A file that can be read but not written (a read-only folder, a full
+//    disk) is never taken for a fresh store: its values are read, the reason
+//    is logged, sets are kept in memory and every flush tries again to open
+//    it for writing (then writes every value it holds).
+//  - A file that cannot be read at all is left alone; the store then keeps
+//    values in memory only and logs why.
 //  - Main thread only.
 #include <cstddef>
 #include <filesystem>
@@ -63,8 +69,12 @@ class SqliteStore final : public KeyValueStore {
   const Entries& entries() const { return cache_; }
   std::vector<Listed> listAll() const override;
   const std::filesystem::path& path() const { return path_; }
-  // False once the store has fallen back to memory only.
+  // Whether sets reach the file at the next flush (false while the file is
+  // read-only or the store has fallen back to memory only).
   bool isPersistent() const { return db_ != nullptr; }
+  // Not yet able to write its file (read-only, or none could be made): sets
+  // wait in memory and each flush tries again.
+  bool retriesWrites() const { return retryWrites_; }
   std::size_t pendingCount() const { return pending_.size(); }
 
  private:
@@ -80,7 +90,11 @@ class SqliteStore final : public KeyValueStore {
   void open();
   OpenResult tryOpen(bool loadValues);
   OpenResult loadAll();
+  bool loadReadOnly();
+  bool reopenForWriting();
   void close();
+  void setAsideDamagedParts();
+  std::string asideName(const std::filesystem::path& file) const;
   void moveAside();
   int commitPending();
 
@@ -90,6 +104,8 @@ class SqliteStore final : public KeyValueStore {
   std::unique_ptr<sqlite3_stmt, StatementFinalizer> upsert_;
   Entries cache_;
   std::set<std::string, std::less<>> pending_;
+  std::string openError_;     // why the last open failed
+  bool retryWrites_ = false;  // the file was read but not opened for writing
 };
 
 }  // namespace engine

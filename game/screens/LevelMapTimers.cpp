@@ -1,6 +1,7 @@
 // What the level map keeps going while it shows: the grocery refill with
 // its countdown on the top bar, the reward wheel's cool-down on the spin
 // button, the free-spin popup, and a refresh of the counts every frame.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -67,7 +68,7 @@ bool IsMilestone(int completed) {
 // current minute.
 void LevelScreen::TakeUpGroceryRefill() {
   ResumeGroceryRefill(SaveStore(), LocalNow(), [this](std::int64_t units, bool sameDay) {
-    if (sameDay && kGroceryCap - TOTAL_GROCERY >= units) {
+    if (sameDay && kGroceryCap - std::int64_t{TOTAL_GROCERY} >= units) {
       Popups->GROCERY_INCREMENT(static_cast<int>(units));
       return;
     }

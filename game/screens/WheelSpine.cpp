@@ -12,6 +12,7 @@
 #include "game/shell/ScreenFactory.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GeneratorClass.h"
+#include "game/shell/Saturating.h"
 #include "game/shell/SavedKeys.h"
 #include "game/shell/ValueRanges.h"
 
@@ -223,7 +224,7 @@ void WheelSpine::StartSpin() {
   engine::KeyValueStore& store = SaveStore();
   ++SpineNo;
   store.setInt(keys::kSpinCount, SpineNo);
-  TOTALSPINUSED = store.getInt(keys::kTotalSpinUsed) + 1;
+  TOTALSPINUSED = SaturatingAdd(store.getInt(keys::kTotalSpinUsed), 1);
   store.setInt(keys::kTotalSpinUsed, TOTALSPINUSED);
   store.flush();
 

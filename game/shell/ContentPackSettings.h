@@ -20,6 +20,8 @@ ContentPackSettings& PackSettings();
 
 inline constexpr std::string_view kPackPath = "/Prison2.zip";
 inline constexpr std::string_view kPackName = "VKT";
+// The archive's top folder: the pack's art, under the unpack folder.
+inline constexpr std::string_view kPackArtFolder = "Prison2";
 // The folder that shows the pack is present, under the writable directory.
 inline constexpr std::string_view kPackPresenceFolder = "VKT/Prison2";
 

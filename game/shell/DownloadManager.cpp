@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/services/AssetLog.h"
 #include "engine/services/Downloader.h"
 #include "engine/services/SafeExtractor.h"
 #include "game/shell/ContentPackSettings.h"
@@ -34,6 +35,21 @@ std::string WritableDirectory() { return engine::Engine::get().files().writableP
 bool IsPlainName(std::string_view name) {
   return !name.empty() && name != "." && name.find('/') == std::string_view::npos &&
          engine::SafeExtractor::refusalReason(name).empty();
+}
+
+void LogFailure(std::string_view pack, const std::string& reason) {
+  engine::Engine::get().log().error("pack " + std::string(pack) + ": " + reason);
+}
+
+// The unpacked pack is usable only when its art folder holds a file.
+bool HoldsAFile(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return false;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (it->is_regular_file(ec)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -64,25 +80,40 @@ void DownloadManager::GetDownloadFile(const std::string& url, const std::string&
     transfer.unpacking = false;
   };
   // The downloader has already removed its partial file.
-  callbacks.onError = [](const std::string&) {};
+  callbacks.onError = [name](const std::string& reason) { LogFailure(name, "download failed: " + reason); };
 
+  // No pack is accepted that the extractor would refuse for its size.
+  engine::Downloader::Settings settings;
+  settings.maxBytes = static_cast<std::int64_t>(engine::ExtractLimits{}.maxTotalSize);
   PackTransfer& transfer = Transfer();
   // The previous downloader's task has ended (IsDownloading said so).
-  transfer.downloader = std::make_unique<engine::Downloader>(engine::Engine::get().mainQueue(), std::move(callbacks));
+  transfer.downloader =
+      std::make_unique<engine::Downloader>(engine::Engine::get().mainQueue(), std::move(callbacks), settings);
   transfer.downloader->start(url, archive);
 }
 
 bool DownloadManager::ExtractZip(const std::string& zipPath, const std::string& dirName) {
-  bool ok = false;
+  std::string failure = "refused folder name \"" + dirName + "\"";
   if (IsPlainName(dirName)) {
+    const std::string destination = WritableDirectory() + dirName;
     engine::SafeExtractor extractor;
     extractor.setExpectedSha256(PackSettings().expectedSha256);
-    ok = extractor.extract(zipPath, WritableDirectory() + dirName).ok;
+    const engine::ExtractResult result = extractor.extract(zipPath, destination);
+    failure = result.ok ? std::string() : "unpacking refused: " + result.error;
+    if (result.ok && !HoldsAFile(fs::path(destination) / kPackArtFolder)) {
+      failure = "unpacking failed: the archive holds no " + std::string(kPackArtFolder) + " folder with a file in it";
+      std::error_code ec;
+      fs::remove_all(destination, ec);
+    }
   }
   std::error_code ec;
   fs::remove(zipPath, ec);
-  if (ok) is_extracted = true;
-  return ok;
+  if (!failure.empty()) {
+    LogFailure(dirName, failure);
+    return false;
+  }
+  is_extracted = true;
+  return true;
 }
 
 bool DownloadManager::CheckFileExist(const std::string& path) {

@@ -10,10 +10,16 @@
 //  - One pack download at a time: a request while one runs is ignored and
 //    changes nothing (its progress and end still show through the globals).
 //  - A failed transfer leaves no partial file and Percentagevalue as it was.
+//    The transfer is held to the extractor's total size: a longer body
+//    fails, an announced length above it is refused before a byte is written.
 //  - The archive is unpacked with every entry name checked, into a staging
 //    folder that replaces the destination only when all was written; a
 //    refused, damaged or mismatching archive (PackSettings' SHA-256) sets
-//    nothing and leaves no pack folder. The archive is removed either way.
+//    nothing and leaves no pack folder. So does one that leaves no art
+//    folder (kPackArtFolder) holding at least one file. The archive is
+//    removed either way.
+//  - Each failure (the transfer's or the unpacking's) writes one error line
+//    naming the pack and the reason.
 //  - A file entry whose folder entry is missing is skipped; the rest is
 //    unpacked.
 #include <cstdint>

@@ -2,9 +2,10 @@
 
 namespace game {
 
-// Constant-initialised, so every name above is usable from any static
-// initialiser in the program.
-constinit GameStateData gameState{};
+// Not constinit: clang cannot constant-initialise libstdc++'s std::string.
+// No static initialiser reads the game state; the named references bind to
+// its members' addresses, which needs no initialisation order.
+GameStateData gameState{};
 
 void ResetGameState() { gameState = GameStateData{}; }
 

@@ -16,6 +16,7 @@
 #include "game/shell/LanguageText.h"
 #include "game/shell/PopupManager.h"
 #include "game/shell/PopupParts.h"
+#include "game/shell/Saturating.h"
 #include "game/shell/SavedKeys.h"
 #include "game/shell/SavedProgress.h"
 #include "game/shell/ValueRanges.h"
@@ -84,7 +85,7 @@ void RestartGroceryRefill(engine::KeyValueStore& store, const LocalTime& now) {
   IFGROCINCVAL = store.getBool(keys::kGroceryRefillOn);
   if (TOTAL_GROCERY > kGroceryCap - 1) return;
   const bool wasRunning = IFGROCINCVAL;
-  GROCINCMIN = kGroceryCap - 1 - TOTAL_GROCERY;
+  GROCINCMIN = SaturatingAdd(kGroceryCap - 1, -std::int64_t{TOTAL_GROCERY});
   IFGROCINCVAL = true;
   store.setBool(keys::kGroceryRefillOn, true);
   if (!wasRunning || GroceryCountdownKnown) {
@@ -239,7 +240,7 @@ void PopupManager::SelectBoost(int boost) {
   const auto k = static_cast<std::size_t>(boost);
   if (!ISBOOSTACTIVE[k]) {
     ISBOOSTACTIVE[k] = true;
-    --TOTALBOOSTITEM[k];
+    TOTALBOOSTITEM[k] = SaturatingAdd(TOTALBOOSTITEM[k], -1);
   }
   ShowBoostCount(boost);
   for (int other = 1; other <= 4; ++other) {
@@ -268,7 +269,7 @@ void PopupManager::TouchBoostCancels(engine::Vec2 designPoint) {
     cancel->setVisible(false);
     if (ISBOOSTACTIVE[k]) {
       ISBOOSTACTIVE[k] = false;
-      ++TOTALBOOSTITEM[k];
+      TOTALBOOSTITEM[k] = SaturatingAdd(TOTALBOOSTITEM[k], 1);
     }
     BoostButton[k]->stopAllActions();
     BoostButton[k]->setPosition(BoostHome[k]);

@@ -1,15 +1,13 @@
 // The overlay's currency top bar and the operations that change the saved
 // coins, diamonds and grocery.
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "engine/content/Label.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GeneratorClass.h"
 #include "game/shell/PopupManager.h"
+#include "game/shell/Saturating.h"
 #include "game/shell/SavedKeys.h"
 
 namespace game {
@@ -43,14 +41,6 @@ constexpr int kVideoDiamonds = 10;
 constexpr int kVideoGrocery = 10;
 constexpr std::array kBoostPrices{0, 10, 7, 4};  // boosts 1..3; any other costs 5
 constexpr int kOtherBoostPrice = 5;
-
-// The saved amount moved by `delta`, kept inside the int range so that a
-// damaged store cannot make it overflow.
-int Moved(int saved, int delta) {
-  const std::int64_t moved = std::int64_t{saved} + delta;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -97,7 +87,7 @@ void PopupManager::SET_TOPBAR() {
 
 void PopupManager::ChangeCurrency(const CurrencySlot& slot, int delta, bool effects) {
   auto& store = SaveStore();
-  const int amount = Moved(store.getInt(slot.key), delta);
+  const int amount = SaturatingAdd(store.getInt(slot.key), delta);
   engine::Label* label = this->*slot.label;
   if (label) label->setString(AmountText(amount));
   store.setInt(slot.key, amount);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/shell/GameState.h"
+#include "game/shell/Saturating.h"
 #include "game/shell/SavedKeys.h"
 #include "game/shell/SavedProgress.h"
 
@@ -38,7 +39,7 @@ int GroceryAfterRefill(int balance, std::int64_t units) {
 
 void CountDayPlayed(engine::KeyValueStore& store, const LocalTime& now) {
   if (store.getInt(keys::kDayCheckNo) == now.dayOfMonth) return;
-  ++TOTALDAYSPLAYED;
+  TOTALDAYSPLAYED = SaturatingAdd(TOTALDAYSPLAYED, 1);
   store.setInt(keys::kDayCheckNo, now.dayOfMonth);
   store.setInt(keys::kTotalDaysPlayed, TOTALDAYSPLAYED);
   store.flush();
@@ -94,7 +95,7 @@ void ResumeGroceryRefill(engine::KeyValueStore& store, const LocalTime& now, con
 
   if (TOTAL_GROCERY < kGroceryCap) {
     GROCINCSEC = static_cast<int>(next);
-    GROCINCMIN = kGroceryCap - 1 - TOTAL_GROCERY;
+    GROCINCMIN = SaturatingAdd(kGroceryCap - 1, -std::int64_t{TOTAL_GROCERY});
     GroceryCountdownKnown = true;
     IFGROCINCVAL = true;
     store.setBool(keys::kGroceryRefillOn, true);

@@ -2,6 +2,7 @@
 
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
+#include "game/shell/Saturating.h"
 #include "game/shell/SavedKeys.h"
 
 namespace game {
@@ -28,7 +29,7 @@ void ApplyRewardClosed() {
   }
   IS_REWARD_AVAIL = true;
   auto& store = SaveStore();
-  TOTALVIDEODONE = store.getInt(keys::kTotalVideoDone) + 1;
+  TOTALVIDEODONE = SaturatingAdd(store.getInt(keys::kTotalVideoDone), 1);
   store.setInt(keys::kTotalVideoDone, TOTALVIDEODONE);
   store.flush();
 }

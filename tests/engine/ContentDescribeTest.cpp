@@ -50,6 +50,10 @@ class ContentDescribeTest : public ::testing::Test {
       hero->setAnimation(3, "Cry_s_2", false);
       scene->addChild(hero, 0, "GirlStand");
       scene->addChild(ParticleSystem::create("smoke.plist"), 0, "Smoke");
+      Sprite* star = Sprite::create("StarOff.png");
+      scene->addChild(star, 0, "Star");
+      star->setPicture("StarOn.png");
+      scene->addChild(Sprite::create(), 0, "Blank");
       host.engine().director().runWithScene(scene);
     });
     std::istringstream in(script);
@@ -63,13 +67,15 @@ class ContentDescribeTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ContentDescribeTest, PrintNodeListsWhatEachContentNodeShows) {
-  const std::string out = run("frames 1\nprint node Title\nprint node StarBar\nprint node GirlStand\nprint node Smoke\n");
+  const std::string out =
+      run("frames 1\nprint node Title\nprint node StarBar\nprint node GirlStand\nprint node Smoke\nprint node Star\n");
   EXPECT_NE(out.find("label text=\"Level 07\""), std::string::npos) << out;
   EXPECT_NE(out.find("percentage=37.5"), std::string::npos) << out;
   EXPECT_NE(out.find("track 1: Idle_eb_happy loop"), std::string::npos) << out;
   EXPECT_NE(out.find("track 3: Cry_s_2 once"), std::string::npos) << out;
   EXPECT_NE(out.find("slots shown: body P_1_Food_3_un\n"), std::string::npos) << out;
   EXPECT_NE(out.find("particles file=\"smoke.plist\" active=1"), std::string::npos) << out;
+  EXPECT_NE(out.find("sprite picture=\"StarOn.png\""), std::string::npos) << out;
 }
 
 TEST_F(ContentDescribeTest, ScriptsCheckContentFields) {
@@ -83,7 +89,9 @@ TEST_F(ContentDescribeTest, ScriptsCheckContentFields) {
       "expect node GirlStand slotsShown \"body P_1_Food_3_un\"\n"
       "expect node GirlStand slotsShown:P_ P_1_Food_3_un\n"
       "expect node GirlStand slotsShown:Q \"\"\n"
-      "expect node Smoke active true\n");
+      "expect node Smoke active true\n"
+      "expect node Star picture StarOn.png\n"
+      "expect node Blank picture \"\"\n");
   // A field the node does not have is a bad line, not a silent pass.
   run("expect node StarBar text x\n", 2);
 }

@@ -116,6 +116,44 @@ TEST_F(Download, WithoutALengthTheExpectedSizeIsUnknown) {
   for (const auto& [received, expected] : outcome.progress) EXPECT_LE(expected, 0);
 }
 
+TEST_F(Download, ABodyLongerThanTheCapFailsAndLeavesNoFile) {
+  constexpr std::int64_t kCap = 10'000;
+  struct Case {
+    const char* what;
+    HttpRoute route;
+    const char* error;  // nullptr: the download succeeds
+  };
+  const Case cases[] = {
+      {"announced above the cap", {.body = payload(20'000)}, "announced length is above the limit of 10000"},
+      {"no length, past the cap", {.body = payload(200'000), .sendLength = false}, "passed the limit of 10000"},
+      {"no length, endless", {.body = payload(50'000), .sendLength = false, .holdOpen = true}, "passed the limit"},
+      {"announced, exactly the cap", {.body = payload(kCap)}, nullptr},
+      {"no length, exactly the cap", {.body = payload(kCap), .sendLength = false}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.route("/Prison2.zip", c.route);
+    fs::remove(target());
+    Outcome seen;
+    Downloader downloader(queue, recordInto(seen), {.maxBytes = kCap});
+    ASSERT_TRUE(downloader.start(server.url("/Prison2.zip"), target()));
+    ASSERT_TRUE(drainUntil(queue, [&] { return seen.ended(); }));
+    EXPECT_FALSE(fs::exists(part()));
+    if (!c.error) {
+      EXPECT_EQ(seen.successes, 1);
+      EXPECT_EQ(testsupport::readFile(target()), c.route.body);
+      continue;
+    }
+    EXPECT_EQ(seen.successes, 0);
+    ASSERT_EQ(seen.errors.size(), 1u);
+    EXPECT_NE(seen.errors[0].find(c.error), std::string::npos) << seen.errors[0];
+    EXPECT_FALSE(fs::exists(target()));
+    if (!c.route.sendLength) continue;
+    // Refused on the announced length: no byte of the body was taken.
+    for (const auto& [received, expected] : seen.progress) EXPECT_EQ(received, 0);
+  }
+}
+
 TEST_F(Download, AnHttpErrorReportsItsStatusAndLeavesNoFile) {
   server.route("/gone.zip", {.status = 404, .body = "no such pack"});
   server.route("/broken.zip", {.status = 500, .body = "oops", .sendLength = false});

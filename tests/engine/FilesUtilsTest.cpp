@@ -43,6 +43,22 @@ TEST_F(FilesTest, SearchPathsAndWritablePathAlwaysEndWithASeparator) {
   EXPECT_EQ(fresh.writablePath().back(), '/');
 }
 
+TEST_F(FilesTest, ARelativeWritableDirectoryIsMadeAbsoluteOnceWhenSet) {
+  const testsupport::WorkingDirectory cwd(root.path());
+  files.setWritablePath("data");
+  EXPECT_EQ(files.writablePath(), (root / "data").string() + "/");
+  ASSERT_TRUE(files.createDirectory("VKT/Prison2"));
+  testsupport::writeFile(root / "data/VKT/Prison2/a.png", "pack art");
+  // Found in that folder alone: not through the search paths, and not moved
+  // by a later change of the working directory.
+  cwd.change(root / "second");
+  EXPECT_TRUE(files.isDirectoryExist(files.writablePath() + "VKT/Prison2"));
+  EXPECT_EQ(files.fullPathForFilename(files.writablePath() + "VKT/Prison2/a.png"),
+            (root / "data/VKT/Prison2/a.png").string());
+  FileUtils fresh(log);
+  EXPECT_EQ(fresh.writablePath(), (root / "second").string() + "/");
+}
+
 TEST_F(FilesTest, FullPathSearchesInOrderAndAbsoluteNamesPassThrough) {
   EXPECT_EQ(files.fullPathForFilename("a.png"), (root / "first/a.png").string());
   EXPECT_EQ(files.fullPathForFilename("sub/only.txt"), (root / "second/sub/only.txt").string());

@@ -1,9 +1,11 @@
 // The headless host's script rules, driven in-process.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "ServicesTestSupport.h"
+#include "hostlib/AssetFolder.h"
 #include "sim/Host.h"
 
 namespace {
@@ -149,6 +151,46 @@ TEST(SimHostServices, ASoundFileThatHoldsNoSoundIsReportedMissingNotPlayed) {
   std::istringstream script("expect sound \"Tap Button.mp3\"\n");
   EXPECT_EQ(host.run(script), 1) << out.str();
   EXPECT_EQ(host.engine().missingAssets(), (std::vector<std::string>{"Tap Button.mp3"}));
+}
+
+TEST(SimHostServices, ARelativeDataFolderIsMadeAbsoluteOnce) {
+  const testsupport::TempDir root;
+  const testsupport::WorkingDirectory cwd(root.path());
+  std::ostringstream out;
+  sim::Host host({.dataDir = "data"}, out);
+  EXPECT_EQ(host.dataDir(), (root / "data").string() + "/");
+  EXPECT_EQ(host.engine().files().writablePath(), host.dataDir());
+  cwd.change(std::filesystem::temp_directory_path());
+  std::istringstream in("store set Coins 7\n");
+  EXPECT_EQ(host.run(in), 0) << out.str();
+  EXPECT_TRUE(std::filesystem::exists(root / "data/quillbarrow.store.sqlite"));
+}
+
+TEST(SimHostAssets, AreFoundBesideTheExecutableSoThatACopiedBuildReadsItsOwn) {
+  const testsupport::TempDir root;
+  const auto makeAssets = [&](const std::string& folder) {
+    std::filesystem::create_directories(root / folder);
+    testsupport::writeFile(root / folder / "Language.plist", "<plist/>");
+  };
+  makeAssets("build/assets");
+  makeAssets("copy/assets");
+  makeAssets("far/assets");
+  std::filesystem::create_directories(root / "build/tests/assets");  // a folder of that name without assets
+  struct Case {
+    const char* executable;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"build/apps/quillbarrow-sim", (root / "build/assets").string() + "/"},
+      {"build/apps/desktop/quillbarrow", (root / "build/assets").string() + "/"},
+      {"build/tests/render/render_tests", (root / "build/assets").string() + "/"},
+      {"copy/apps/quillbarrow-sim", (root / "copy/assets").string() + "/"},
+      {"far/a/b/c/quillbarrow", ""},  // more than two folders up
+      {"elsewhere/quillbarrow", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sim::assetsBesideExecutable(root / c.executable), c.found) << c.executable;
+  // This test program lives in the build tree beside its own assets.
+  EXPECT_EQ(std::filesystem::path(sim::defaultAssetsDir()), std::filesystem::path(QB_BINARY_DIR) / "assets/");
 }
 
 TEST(SimHostServices, SoundsAreShownOnceAndExpectedSinceTheLastPrint) {

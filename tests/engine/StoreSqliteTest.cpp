@@ -1,4 +1,7 @@
+#include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +34,63 @@ std::vector<fs::path> movedAside(const TempDir& dir) {
     if (entry.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(entry.path());
   }
   return out;
+}
+
+// Runs `body` in a child process and answers what went wrong there ("" when
+// nothing did), so that the child may drop its rights or limit its files.
+std::string inChild(const std::function<std::string()>& body) {
+  int report[2];
+  if (pipe(report) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child < 0) return "no fork";
+  if (child == 0) {
+    close(report[0]);
+    const std::string failure = body();
+    if (!failure.empty() && write(report[1], failure.data(), failure.size()) < 0) _exit(2);
+    _exit(failure.empty() ? 0 : 1);
+  }
+  close(report[1]);
+  std::string failure;
+  char buffer[256];
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) failure.append(buffer, static_cast<std::size_t>(n));
+  close(report[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "the child did not end by itself";
+  if (WEXITSTATUS(status) != 0 && failure.empty()) return "the child failed";
+  return failure;
+}
+
+// A data folder the player cannot write: its files become read-only and,
+// when the test runs as root (whom modes do not stop), the child becomes the
+// unprivileged owner of the folder. The owner can lift it again.
+void makeFolderReadOnly(const fs::path& folder) {
+  if (geteuid() == 0) {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) return;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return;
+    }
+    if (chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return;
+    if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) return;
+  }
+  for (const auto& entry : fs::directory_iterator(folder)) chmod(entry.path().c_str(), 0444);
+  chmod(folder.c_str(), 0555);
+}
+void makeFolderWritable(const fs::path& folder) {
+  chmod(folder.c_str(), 0755);
+  for (const auto& entry : fs::directory_iterator(folder)) chmod(entry.path().c_str(), 0644);
+}
+
+// A full disk: no file may grow (root included).
+void fillTheDisk(const fs::path&) {
+  signal(SIGXFSZ, SIG_IGN);
+  const rlimit none{0, RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &none);
+}
+void freeTheDisk(const fs::path&) {
+  const rlimit any{RLIM_INFINITY, RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &any);
 }
 
 }  // namespace
@@ -146,28 +207,58 @@ TEST(SqliteStore, SetsWaitForTheFlushAndAnUnchangedValueWritesNothing) {
   EXPECT_EQ(store.pendingCount(), 1u);
 }
 
-TEST(SqliteStore, AGarbageFileIsMovedAsideAndANewStoreStarted) {
-  TempDir dir;
+struct DamagedFile {
+  const char* what;
+  const char* suffix;  // of the damaged file: "" the store itself, "-wal" its log
+  std::string bytes;
+  int coinsAfter;      // 3 when the store's own file survives
+};
+
+void PrintTo(const DamagedFile& c, std::ostream* os) { *os << c.what; }
+
+std::string garbageText() {
   std::string garbage;
   for (int i = 0; i < 200; ++i) garbage += "this is not a database ";
-  testsupport::writeFile(storeFile(dir), garbage);
+  return garbage;
+}
+
+class SqliteStoreDamagedFile : public testing::TestWithParam<DamagedFile> {};
+
+TEST_P(SqliteStoreDamagedFile, IsLoggedAndMovedAsideAndTheStoreGoesOn) {
+  const DamagedFile& c = GetParam();
+  TempDir dir;
+  if (*c.suffix) {
+    AssetLog quiet(false);
+    SqliteStore store(dir.path(), quiet);
+    store.setInt("coins", 3);
+  }
+  testsupport::writeFile(storeFile(dir).string() + c.suffix, c.bytes);
   AssetLog log(false);
   {
     SqliteStore store(dir.path(), log);
     EXPECT_TRUE(store.isPersistent());
-    EXPECT_EQ(store.getInt("anything"), 0);
+    EXPECT_EQ(store.getInt("coins"), c.coinsAfter);
     store.setInt("coins", 10);
     store.flush();
   }
   EXPECT_TRUE(log.contains(AssetLog::Level::Error, "damaged"));
+  EXPECT_EQ(log.lines().size(), 1u);
   const auto aside = movedAside(dir);
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(testsupport::readFile(aside[0]), garbage);
+  EXPECT_EQ(testsupport::readFile(aside[0]), c.bytes);
   AssetLog second(false);
   SqliteStore store(dir.path(), second);
   EXPECT_EQ(store.getInt("coins"), 10);
   EXPECT_TRUE(second.lines().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteStoreDamagedFile,
+    testing::Values(DamagedFile{"garbage_store", "", garbageText(), 0},
+                    DamagedFile{"zero_length_store", "", "", 0},
+                    DamagedFile{"garbage_log", "-wal", garbageText(), 3},
+                    DamagedFile{"torn_log_header", "-wal", std::string("\x37\x7f\x06\x82\x00\x2d", 6), 3}),
+    [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.what); });
 
 TEST(SqliteStore, ADatabaseWithADamagedPageIsMovedAside) {
   TempDir dir;
@@ -192,6 +283,53 @@ TEST(SqliteStore, ADatabaseWithADamagedPageIsMovedAside) {
   store.flush();
   EXPECT_TRUE(SqliteStore(dir.path(), log).getBool("fresh"));
 }
+
+struct Unwritable {
+  const char* what;
+  void (*restrict)(const fs::path& folder);
+  void (*lift)(const fs::path& folder);
+};
+
+void PrintTo(const Unwritable& c, std::ostream* os) { *os << c.what; }
+
+class SqliteStoreUnwritable : public testing::TestWithParam<Unwritable> {};
+
+TEST_P(SqliteStoreUnwritable, KeepsTheSavedValuesAndWritesOnceItCan) {
+  const Unwritable& c = GetParam();
+  TempDir dir;
+  {
+    AssetLog quiet(false);
+    SqliteStore store(dir.path(), quiet);
+    store.setInt("Coins", 4321);
+    store.setBool("isFirst", true);
+  }
+  const std::string failure = inChild([&]() -> std::string {
+    c.restrict(dir.path());
+    AssetLog log(false);
+    SqliteStore store(dir.path(), log);
+    if (store.getInt("Coins") != 4321 || !store.getBool("isFirst")) return "the saved values were not read";
+    if (!log.contains(AssetLog::Level::Error, "cannot write")) return "no reason logged";
+    store.setInt("Coins", 5000);
+    store.flush();
+    if (store.getInt("Coins") != 5000 || !store.retriesWrites()) return "the change was not kept for a retry";
+    if (!movedAside(dir).empty()) return "a readable store was moved aside";
+    c.lift(dir.path());
+    store.flush();
+    if (store.pendingCount() != 0 || !store.isPersistent()) return "the retry did not write";
+    return "";
+  });
+  EXPECT_EQ(failure, "");
+  AssetLog log(false);
+  SqliteStore reopened(dir.path(), log);
+  EXPECT_EQ(reopened.getInt("Coins"), 5000);
+  EXPECT_TRUE(reopened.getBool("isFirst"));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SqliteStoreUnwritable,
+                         testing::Values(Unwritable{"read_only_folder", makeFolderReadOnly, makeFolderWritable},
+                                         Unwritable{"full_disk", fillTheDisk, freeTheDisk}),
+                         [](const testing::TestParamInfo<Unwritable>& info) { return std::string(info.param.what); });
 
 TEST(SqliteStore, AFolderThatCannotHoldTheFileKeepsValuesInMemory) {
   TempDir dir;

@@ -118,6 +118,15 @@ TEST_F(BridgeTest, WatchedVideoIsCountedOnTheMainThread) {
   EXPECT_GT(store.flushCount(), flushes);
 }
 
+TEST_F(BridgeTest, AWatchedVideoCountAtTheIntLimitStaysThere) {
+  UseDesktop();
+  store.setInt("TOTALVIDEODONE", 2147483647);
+  BrixelBridge::ShowRewardedVideo();
+  queue.RunPosted();
+  EXPECT_EQ(TOTALVIDEODONE, 2147483647);
+  EXPECT_EQ(store.getInt("TOTALVIDEODONE"), 2147483647);
+}
+
 TEST_F(BridgeTest, VideoClosedEarlyPaysNothing) {
   UseDesktop({.videoOutcome = VideoOutcome::ClosedEarly});
   store.setInt("TOTALVIDEODONE", 4);

@@ -11,10 +11,12 @@
 #include "EngineGameFixture.h"
 #include "RealTimeWait.h"
 #include "engine/DownloadTestServer.h"
+#include "engine/ServicesTestSupport.h"
 #include "engine/ZipTestArchives.h"
 #include "engine/services/Sha256.h"
 #include "game/shell/ContentPackSettings.h"
 #include "game/shell/DownloadManager.h"
+#include "game/shell/LaunchData.h"
 
 namespace game::testing {
 namespace {
@@ -51,6 +53,15 @@ class DownloadManagerTest : public EngineGameTest {
   void Download() { DownloadManager::GetDownloadFile(server.url("/Prison2.zip"), "VKT"); }
 
   fs::path Writable(const std::string& relative) const { return fs::path(dataDir()) / relative; }
+  // The error lines about the pack, read once and cleared.
+  std::vector<std::string> TakePackErrors() {
+    std::vector<std::string> errors;
+    for (const auto& line : engine().log().lines()) {
+      if (line.level == engine::AssetLog::Level::Error && line.text.rfind("pack VKT: ", 0) == 0) errors.push_back(line.text);
+    }
+    engine().log().clear();
+    return errors;
+  }
   bool NoArchiveLeft() const { return !fs::exists(Writable("VKT.zip")) && !fs::exists(Writable("VKT.zip.part")); }
 
   testsupport::TestHttpServer server;
@@ -137,43 +148,69 @@ TEST_F(DownloadManagerTest, AFailedTransferKeepsItsLastPercentAndLeavesNoFile) {
   EXPECT_FALSE(fs::exists(Writable("VKT")));
 }
 
-TEST_F(DownloadManagerTest, ServerErrorsAndNoServerSetNothing) {
+TEST_F(DownloadManagerTest, ServerErrorsAndNoServerSetNothingAndSayWhyOnce) {
   server.route("/Prison2.zip", {.status = 500, .body = "broken"});
-  const std::vector<std::string> urls = {
-      server.url("/Prison2.zip"),
-      server.url("/missing.zip"),     // 404
-      "http://127.0.0.1:1/Prison2.zip",  // nobody listens
-      "ftp://127.0.0.1/Prison2.zip",     // refused scheme
+  // An announced length above what the extractor would unpack: refused
+  // before a byte of it is written.
+  server.route("/huge.zip", {.body = "PK", .sendLength = false, .extraHeaders = "Content-Length: 600000000\r\n"});
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {server.url("/Prison2.zip"), "HTTP error 500"},
+      {server.url("/missing.zip"), "HTTP error 404"},
+      {"http://127.0.0.1:1/Prison2.zip", "127.0.0.1:1"},  // nobody listens
+      {"ftp://127.0.0.1/Prison2.zip", "only http and https"},
+      {server.url("/huge.zip"), "above the limit of 536870912 bytes"},
   };
-  for (const std::string& url : urls) {
+  TakePackErrors();
+  for (const auto& [url, reason] : cases) {
     DownloadManager::GetDownloadFile(url, "VKT");
     ASSERT_TRUE(FinishDownload()) << url;
     EXPECT_EQ(Percentagevalue, 0) << url;
     EXPECT_FALSE(is_extracted) << url;
     EXPECT_TRUE(NoArchiveLeft()) << url;
     EXPECT_FALSE(DownloadManager::CheckFileExist("VKT/Prison2")) << url;
+    const std::vector<std::string> errors = TakePackErrors();
+    ASSERT_EQ(errors.size(), 1u) << url;
+    EXPECT_NE(errors[0].find("download failed"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(reason), std::string::npos) << errors[0];
   }
 }
 
-TEST_F(DownloadManagerTest, DamagedOrRefusedArchivesSetNothingAndLeaveNoPackFolder) {
+TEST_F(DownloadManagerTest, DamagedOrRefusedArchivesSetNothingLeaveNoPackFolderAndSayWhyOnce) {
   std::string truncated = ZipBytes({{"Prison2/", ""}, {"Prison2/a.png", std::string(4000, 'a')}});
   truncated.resize(truncated.size() / 2);
-  const std::vector<std::pair<const char*, std::string>> cases = {
-      {"not a zip", "plain bytes, no archive"},
-      {"cut in half", truncated},
-      {"climbs out", ZipBytes({{"Prison2/", ""}, {"Prison2/a.png", "a"}, {"Prison2/../../evil.png", "x"}})},
-      {"absolute name", ZipBytes({{"Prison2/", ""}, {"/tmp/evil.png", "x"}})},
-      {"backslash", ZipBytes({{"Prison2/", ""}, {"Prison2\\a.png", "x"}})},
+  const std::string emptyArchive = std::string("PK\x05\x06", 4) + std::string(18, '\0');
+  struct Case {
+    const char* what;
+    std::string body;
+    const char* reason;
   };
-  for (const auto& [what, body] : cases) {
-    ServePack(body);
+  const Case cases[] = {
+      {"not a zip", "plain bytes, no archive", "unpacking refused"},
+      {"cut in half", truncated, "unpacking refused"},
+      {"climbs out", ZipBytes({{"Prison2/", ""}, {"Prison2/a.png", "a"}, {"Prison2/../../evil.png", "x"}}),
+       "\"..\" in name"},
+      {"absolute name", ZipBytes({{"Prison2/", ""}, {"/tmp/evil.png", "x"}}), "absolute name"},
+      {"backslash", ZipBytes({{"Prison2/", ""}, {"Prison2\\a.png", "x"}}), "backslash in name"},
+      // Unpacked whole, but without the pack's art behind it.
+      {"empty archive", emptyArchive, "no Prison2 folder with a file"},
+      {"Prison2 is a file", ZipBytes({{"Prison2", "not a folder"}}), "no Prison2 folder with a file"},
+      {"Prison2 holds nothing", ZipBytes({{"Prison2/", ""}, {"Other/", ""}, {"Other/a.png", "a"}}),
+       "no Prison2 folder with a file"},
+  };
+  TakePackErrors();
+  for (const Case& c : cases) {
+    ServePack(c.body);
     Download();
-    ASSERT_TRUE(FinishDownload()) << what;
-    EXPECT_FALSE(is_extracted) << what;
-    EXPECT_FALSE(DownloadManager::CheckFileExist("VKT/Prison2")) << what;
-    EXPECT_FALSE(fs::exists(Writable("VKT.staging"))) << what;
-    EXPECT_FALSE(fs::exists(Writable("evil.png"))) << what;
-    EXPECT_TRUE(NoArchiveLeft()) << what;
+    ASSERT_TRUE(FinishDownload()) << c.what;
+    EXPECT_FALSE(is_extracted) << c.what;
+    EXPECT_FALSE(DownloadManager::CheckFileExist("VKT/Prison2")) << c.what;
+    EXPECT_FALSE(fs::exists(Writable("VKT/Prison2"))) << c.what;
+    EXPECT_FALSE(fs::exists(Writable("VKT.staging"))) << c.what;
+    EXPECT_FALSE(fs::exists(Writable("evil.png"))) << c.what;
+    EXPECT_TRUE(NoArchiveLeft()) << c.what;
+    const std::vector<std::string> errors = TakePackErrors();
+    ASSERT_EQ(errors.size(), 1u) << c.what;
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
   }
 }
 
@@ -243,6 +280,22 @@ TEST_F(DownloadManagerTest, PresenceIsAFolderUnderTheWritableDirectory) {
   fs::remove(Writable("VKT/Prison2"));
   fs::create_directories(Writable("VKT/Prison2"));
   EXPECT_TRUE(DownloadManager::CheckFileExist("VKT/Prison2"));
+}
+
+TEST_F(DownloadManagerTest, ARelativeDataFolderFindsTheUnpackedPackAndItsPictures) {
+  const fs::path data = fs::path(dataDir()).parent_path();
+  const testsupport::WorkingDirectory cwd(data.parent_path());
+  engine().files().setWritablePath(data.filename().string());
+  RecordStartupFacts(engine().files().writablePath(), {1024, 768}, {1024, 768});
+  ServePack(ZipBytes({{"Prison2/", ""}, {"Prison2/a.png", "picture a"}}));
+  Download();
+  ASSERT_TRUE(FinishDownload());
+
+  EXPECT_TRUE(is_extracted);
+  EXPECT_TRUE(DownloadManager::CheckFileExist("VKT/Prison2"));
+  EXPECT_EQ(RESPATH_P2, dataDir() + "VKT/Prison2/");
+  EXPECT_FALSE(engine().files().fullPathForFilename(RESPATH_P2 + "a.png").empty());
+  EXPECT_TRUE(engine().missingAssets().empty());
 }
 
 }  // namespace

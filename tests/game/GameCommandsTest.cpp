@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "game/platform/BrixelBridge.h"
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
 #include "sim/Host.h"
+#include "sim/SimMain.h"
 
 namespace game {
 namespace {
@@ -83,6 +85,62 @@ TEST_F(GameCommandsTest, NetworkAndBannerAreTheActivitysAnswers) {
   EXPECT_FALSE(connected);
   EXPECT_EQ(banner, 90);
   EXPECT_EQ(Run("net sideways\n"), 2);
+}
+
+// Numbers a command cannot take stop the run as a bad line that names the
+// line, the value and the range (found by trying the host from outside).
+TEST_F(GameCommandsTest, NumbersOutsideTheirCommandsRangeAreBadLines) {
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"store set Coins 1e10\n", "line 1: store values are true, false or integers: 1e10 is not a whole number in "
+                                 "-2147483648..2147483647"},
+      {"store set Coins 2147483648\n", "2147483648 is not a whole number in -2147483648..2147483647"},
+      {"store set Coins nan\n", "nan is not a whole number"},
+      {"store set Coins inf\n", "inf is not a whole number"},
+      {"app launch\nexpect store Coins 1.5\n", "line 2: store values are true, false or integers: 1.5 is not"},
+      {"banner 1e10\n", "banner takes a height in pixels: 1e10 is not a whole number"},
+      {"clock advance 1e30\n", "1e30 is not a whole number in -3200000000..3200000000"},
+      {"wait 1e12\n", "wait takes seconds: 1e12 is not a number in 0..86400"},
+      {"wait inf\n", "inf is not a number in 0..86400"},
+      {"wait nan\n", "nan is not a number in 0..86400"},
+      {"frames inf\n", "frames takes a count: inf is not a whole number in 0..5184000"},
+      {"tap nan 10\n", "tap takes design coordinates: nan is not a number"},
+      {"app launch\nframes 1\noverlay add\noverlay currency coins -2147483648\n",
+       "line 4: overlay currency takes a whole amount: -2147483648 is not a whole number in -2147483647..2147483647"},
+      {"app launch\nframes 1\noverlay add\noverlay level-popup 51\n", "51 is not a whole number in 1..50"},
+  };
+  for (const Case& c : cases) {
+    out.str("");
+    EXPECT_EQ(Run(c.script), 2) << c.script << out.str();
+    EXPECT_NE(out.str().find(c.says), std::string::npos) << c.script << out.str();
+  }
+}
+
+TEST(SimOptions, BadNumbersAndAScriptThatIsNoFileEndTheRunWithStatusTwo) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--seed", "1e30"}, "--seed: 1e30 is not a whole number in 0..4294967295"},
+      {{"--seed", "-1"}, "--seed: -1 is not"},
+      {{"--frame-size", "nanxnan"}, "--frame-size takes WxH"},
+      {{"--frame-size", "1024x0"}, "--frame-size takes WxH"},
+      {{"--level", "inf"}, "--level takes a level 1..50: inf is not"},
+      {{"--script", folder}, "is not a script file"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"quillbarrow-sim"};
+    for (const std::string& arg : c.args) argv.push_back(arg.c_str());
+    std::ostringstream out;
+    std::istringstream in("");
+    EXPECT_EQ(sim::simMain(int(argv.size()), const_cast<char**>(argv.data()), out, in), 2) << c.args[0];
+    EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+  }
 }
 
 TEST_F(GameCommandsTest, StateNamesAreChecked) {

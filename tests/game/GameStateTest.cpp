@@ -2,15 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "game/ShellTestFixture.h"
 #include "game/shell/GameStateNames.h"
+#include "game/shell/Saturating.h"
 
 namespace game {
 namespace {
 
 using GameStateTest = testing::ShellTest;
+
+TEST(SaturatingAdd, StopsAtTheIntLimits) {
+  struct Case {
+    int value;
+    std::int64_t delta;
+    int sum;
+  };
+  for (const Case& c : {
+           Case{5, 1, 6}, Case{5, -7, -2}, Case{INT_MAX, 1, INT_MAX}, Case{INT_MAX - 1, 1, INT_MAX},
+           Case{INT_MIN, -1, INT_MIN}, Case{INT_MIN, 1, INT_MIN + 1}, Case{49, -std::int64_t{INT_MIN}, INT_MAX},
+           Case{INT_MIN, INT64_MAX, INT_MAX}, Case{INT_MAX, INT64_MIN, INT_MIN}, Case{0, 0, 0},
+       }) {
+    EXPECT_EQ(SaturatingAdd(c.value, c.delta), c.sum) << c.value << " + " << c.delta;
+  }
+}
 
 TEST_F(GameStateTest, ResetRestoresTheStartValues) {
   Prison_No = 2;

@@ -108,6 +108,17 @@ TEST_P(KitchenBoosts, ConsumesTheActiveBoostsIntoTheirUsageSlots) {
   }
 }
 
+TEST_F(KitchenBuild, BoostCountersAtTheIntLimitsStayThere) {
+  engine::KeyValueStore& store = engine().store();
+  store.setInt(game::keys::BoostItemPurchase(1), -2147483647 - 1);
+  store.setInt(game::keys::BoostUsed(1), 2147483647);
+  Open({.boosts = {1}});
+  EXPECT_EQ(storedInt(game::keys::BoostItemPurchase(1)), -2147483647 - 1);
+  EXPECT_EQ(game::TOTALBOOSTITEM[1], -2147483647 - 1);
+  EXPECT_EQ(storedInt(game::keys::BoostUsed(1)), 2147483647);
+  EXPECT_EQ(game::TOTALBOOSTUSED[1], 2147483647);
+}
+
 INSTANTIATE_TEST_SUITE_P(Boosts, KitchenBoosts,
                          ::testing::Values(BoostCase{"None", {}, {}}, BoostCase{"PatienceBomb", {1}, {1}},
                                            BoostCase{"NoBurning", {2}, {3}}, BoostCase{"DoubleTips", {3}, {4}},

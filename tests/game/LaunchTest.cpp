@@ -244,6 +244,15 @@ TEST_F(LaunchTest, LaunchOnANewDayCountsOneDayPlayed) {
   }
 }
 
+TEST_F(LaunchTest, ADaysPlayedCountAtTheIntLimitStaysThere) {
+  LaunchData(store, At(16, 9, 30, 0));
+  store.setInt("TOTALDAYSPLAYED", 2147483647);
+  ResetGameState();
+  LaunchData(store, At(17, 9, 30, 0));
+  EXPECT_EQ(TOTALDAYSPLAYED, 2147483647);
+  EXPECT_EQ(store.getInt("TOTALDAYSPLAYED"), 2147483647);
+}
+
 TEST_F(LaunchTest, SavedIndicesAreClampedToTheirRanges) {
   LaunchData(store, At(17, 9, 30, 0));
   struct Case {

@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefillCase{"ThirtySecondsAhead", 40, -30, 10, 40, true, 90, 9},
                       RefillCase{"AMinuteAhead", 40, -60, 10, 40, true, 60, 9},
                       RefillCase{"AboveTheCapAnotherDay", 55, 30, 9, 55, false, 0, 0},
-                      RefillCase{"AboveTheCapSameDay", 55, 600, 10, 55, false, 0, 0}),
+                      RefillCase{"AboveTheCapSameDay", 55, 600, 10, 55, false, 0, 0},
+                      // A damaged balance: the minutes left stop at the int limit.
+                      RefillCase{"TheLowestInt", -2147483647 - 1, 320, 10, -2147483647 + 4, true, 40, 2147483647}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelMapClocks, AnEarnedRefillPaysThroughTheOverlayWithItsSound) {

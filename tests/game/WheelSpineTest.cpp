@@ -275,6 +275,16 @@ TEST_F(WheelSpineTest, ClosingLeavesWithoutSpinningOrResting) {
   EXPECT_EQ(OnDisk("TOTALSPINUSED"), 0);
 }
 
+TEST_F(WheelSpineTest, ASpinsUsedCountAtTheIntLimitStaysThere) {
+  Save("TOTALSPINUSED", 2147483647);
+  OpenReady();
+  TapNode("SpinButton");
+  frames(2);
+  EXPECT_EQ(Saved("Spin_Count"), 1);
+  EXPECT_EQ(TOTALSPINUSED, 2147483647);
+  EXPECT_EQ(OnDisk("TOTALSPINUSED"), 2147483647);
+}
+
 TEST_F(WheelSpineTest, RewardFlagsThatNoTapAskedForStartNoSpin) {
   WheelSpine* wheel = OpenReady();
   IS_REWARD_COMPLTED = IS_REWARD_CLOSED = true;

@@ -256,6 +256,30 @@ TEST(ServedDeparture, TheTutorialCustomerEndsTheGuidedCooking) {
   EXPECT_TRUE(next[0].patienceSeconds.has_value());
 }
 
+TEST(StoredRecords, CountersAtTheIntLimitsStayThere) {
+  constexpr int kMax = 2147483647;
+  constexpr int kMin = -kMax - 1;
+  struct Case {
+    int food, coins, served;
+    int addCoins, addServed;
+    int coinsAfter, servedAfter;
+  };
+  for (const Case& c : {Case{kMax, kMax, kMax, 40, 2, kMax, kMax}, Case{kMax, kMin, 0, -30, 1, kMin, 1},
+                        Case{kMax - 1, kMax - 10, kMax - 1, 40, 2, kMax, kMax}}) {
+    engine::MemoryStore store;
+    std::array<int, 15> food{};
+    food[5] = c.food;
+    int coins = c.coins;
+    int served = c.served;
+    StoredRecords records(store, first(), {food, coins, served});
+    records.foodServed(5);
+    records.levelTotals(c.addCoins, c.addServed);
+    EXPECT_EQ(store.getInt("TOTALFOODSERVED5"), c.food == kMax ? kMax : c.food + 1);
+    EXPECT_EQ(store.getInt("TOTALCOINEARNED"), c.coinsAfter);
+    EXPECT_EQ(store.getInt("TOTALCUSTSERVED"), c.servedAfter);
+  }
+}
+
 TEST(StoredRecords, EachServedDishAndTheLevelTotalsAreSavedAtOnce) {
   engine::MemoryStore store;
   std::array<int, 15> firstFood{};

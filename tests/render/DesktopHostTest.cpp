@@ -95,6 +95,19 @@ TEST_F(DesktopHostTest, DirectorEndEndsTheLoopThroughTheQuitHook) {
   EXPECT_EQ(quits, 1);
 }
 
+TEST_F(DesktopHostTest, ARelativeDataFolderIsMadeAbsoluteOnce) {
+  const fs::path saved = fs::current_path();
+  fs::current_path(folder_);
+  DesktopOptions options;
+  options.dataDir = "data";
+  {
+    DesktopHost host(options, out_);
+    EXPECT_EQ(host.dataDir(), (folder_ / "data").string() + "/");
+    EXPECT_EQ(host.engine().files().writablePath(), host.dataDir());
+  }
+  fs::current_path(saved);
+}
+
 TEST_F(DesktopHostTest, BadScriptLineEndsWithStatusTwo) {
   DesktopOptions options;
   options.dataDir = folder_.string();

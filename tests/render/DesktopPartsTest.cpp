@@ -42,7 +42,10 @@ TEST(DesktopOptions, AcceptsTheHeadlessHostsOptionsAndItsOwn) {
 TEST(DesktopOptions, RejectsBadValuesWithTheReason) {
   const std::vector<std::vector<const char*>> bad = {
       {"--frame-size", "big"}, {"--frame-size", "0x10"}, {"--seed", "-1"}, {"--seed", "1.5"},
-      {"--banner-height", "x"}, {"--data-dir"}, {"--nonsense"}};
+      {"--banner-height", "x"}, {"--data-dir"}, {"--nonsense"},
+      // Numbers outside their range (found by trying the host from outside).
+      {"--frame-size", "nanxnan"}, {"--frame-size", "infx768"}, {"--seed", "1e30"}, {"--banner-height", "inf"},
+      {"--level", "nan"}, {"--boost", "1e10"}};
   for (const auto& args : bad) {
     std::string printed;
     EXPECT_EQ(parse(args, &printed).status, ParseStatus::Bad) << args[0];

@@ -55,11 +55,25 @@ TEST_F(ScreenshotCommandTest, DemoSceneIsDrawnAtTheFrameSize) {
   }
 }
 
-TEST_F(ScreenshotCommandTest, UnwritableFileFailsTheRun) {
+TEST_F(ScreenshotCommandTest, APathOutsideAnExistingFolderFailsTheRunAndMakesNothing) {
   std::ofstream(folder_ / "file") << "x";
-  sim::Host host({}, out_);
-  EXPECT_EQ(run(host, "screenshot " + (folder_ / "file" / "under-a-file.png").string() + "\n"), 1);
-  EXPECT_NE(out_.str().find("cannot write"), std::string::npos) << out_.str();
+  struct Case {
+    fs::path path;
+    const char* says;
+  };
+  const Case cases[] = {
+      {folder_ / "file" / "under-a-file.png", "cannot write"},
+      {folder_ / "missing" / "deeper" / "shot.png", "no folder"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    sim::Host host({}, out);
+    std::istringstream in("screenshot " + c.path.string() + "\n");
+    EXPECT_EQ(host.run(in), 1) << c.path;
+    EXPECT_NE(out.str().find("cannot write"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "missing"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/shell/EngineHooks.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GameStateNames.h"
+#include "game/shell/Saturating.h"
 #include "game/shell/SavedKeys.h"
 
 namespace kitchen {
@@ -104,12 +105,13 @@ void KitchenScene::ConsumeBoosts() {
     if (!game::ISBOOSTACTIVE[static_cast<std::size_t>(boost)]) continue;
     // The stock is not tested: an active boost always costs one.
     const std::string stockKey = game::keys::BoostItemPurchase(boost);
-    const int stock = store.getInt(stockKey) - 1;
+    const int stock = game::SaturatingAdd(store.getInt(stockKey), -1);
     game::TOTALBOOSTITEM[static_cast<std::size_t>(boost)] = stock;
     store.setInt(stockKey, stock);
     store.flush();
     const int slot = BOOST_USAGE_SLOT(boost);
-    const int used = ++game::TOTALBOOSTUSED[static_cast<std::size_t>(slot)];
+    int& used = game::TOTALBOOSTUSED[static_cast<std::size_t>(slot)];
+    used = game::SaturatingAdd(used, 1);
     store.setInt(game::keys::BoostUsed(slot), used);
     store.flush();
   }
