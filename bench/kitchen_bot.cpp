@@ -1,8 +1,9 @@
-// A whole level of the first kitchen played by the test player headless:
+// A whole level of the first kitchen played by a test player headless:
 // level 50 with a 660 s clock, dishes 1 to 12 and every tool unlocked. Its
 // keep-clean and keep-every-customer targets are switched off so that the
-// level runs its whole time however the player does. Reports the game
-// seconds played and the ratio of game time to wall time.
+// level runs its whole time however the player does. Today's test player
+// and the planning one each play it; reports the game seconds played and
+// the ratio of game time to wall time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "game/shell/SavedKeys.h"
 #include "hostlib/AssetFolder.h"
 #include "sim/KitchenBot.h"
+#include "sim/plan/PlanningBot.h"
 
 namespace {
 
@@ -30,6 +32,27 @@ struct Played {
   bool ended = false;
 };
 
+// Each player behind one step: look, maybe tap, and say whether the
+// level-done popup shows.
+struct TodaysPlayer {
+  sim::KitchenBot bot;
+  TodaysPlayer(kitchen::KitchenScene& kitchen, engine::Engine& engine) : bot(kitchen, sim::tapCentreOf(engine)) {}
+  bool stepAndSeeEnd() {
+    bot.step();
+    return bot.finished();
+  }
+};
+struct PlanningPlayer {
+  sim::PlanningBot bot;
+  PlanningPlayer(kitchen::KitchenScene& kitchen, engine::Engine& engine)
+      : bot(kitchen, sim::tapAt(engine), kFrame) {}
+  bool stepAndSeeEnd() {
+    bot.step();
+    return bot.result().has_value();
+  }
+};
+
+template <class Player>
 Played playLevel() {
   benchsupport::ScratchDir dir;
   engine::Engine engine(engine::EngineOptions{.seed = 5, .echoLog = false});
@@ -50,28 +73,23 @@ Played playLevel() {
   director.runWithScene(kitchen::PlayArea::createScene());
   director.step(kFrame);
   auto* area = dynamic_cast<kitchen::PlayArea*>(director.runningScene()->getChildByName("PlayArea"));
-  sim::KitchenBot bot(
-      area->tables(), [&director](const std::string& name) { return director.runningScene()->findByName(name); },
-      sim::tapCentreOf(engine));
+  Player player(*area, engine);
   Played played;
-  for (long frame = 0; frame < kMostFrames && !played.ended; ++frame) {
-    bot.step();
+  for (long frame = 0; frame < kMostFrames && !(played.ended = player.stepAndSeeEnd()); ++frame) {
     director.step(kFrame);
     played.gameSeconds += kFrame;
-    played.ended = bot.result().has_value();
   }
   game::ResetGameState();
   return played;
 }
 
-}  // namespace
-
-static void BM_KitchenBotWholeLevel50(benchmark::State& state) {
+template <class Player>
+void wholeLevel(benchmark::State& state) {
   double gameSeconds = 0;
   double wallSeconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    const Played played = playLevel();
+    const Played played = playLevel<Player>();
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gameSeconds += played.gameSeconds;
     if (!played.ended) state.SkipWithError("the level did not end");
@@ -79,6 +97,12 @@ static void BM_KitchenBotWholeLevel50(benchmark::State& state) {
   state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
   state.counters["game_per_wall"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }
+
+}  // namespace
+
+static void BM_KitchenBotWholeLevel50(benchmark::State& state) { wholeLevel<TodaysPlayer>(state); }
+static void BM_PlanningBotWholeLevel50(benchmark::State& state) { wholeLevel<PlanningPlayer>(state); }
 BENCHMARK(BM_KitchenBotWholeLevel50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanningBotWholeLevel50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

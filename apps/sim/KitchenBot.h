@@ -8,44 +8,42 @@
 //
 //   bot                  plays until the level-done popup shows, then prints
 //                        "bot: won|lost stars S coins C served N tips T time MM:SS"
+//
+// The nodes it reads are looked up once, when the kitchen is handed over.
+#include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "game/kitchen/KitchenTables.h"
+#include "sim/LevelDoneReader.h"
 
 namespace engine {
 class Engine;
 }
+namespace kitchen {
+class KitchenScene;
+}
 
 namespace sim {
 
-class Host;
-
-struct BotResult {
-  bool won = false;
-  int stars = 0;
-  int coins = 0;
-  int served = 0;
-  int tips = 0;
-  std::string time;
-
-  std::string line() const;
-};
-
 class KitchenBot {
  public:
-  using Find = std::function<engine::Node*(const std::string&)>;
   using Tap = std::function<void(engine::Node&)>;
 
-  KitchenBot(const kitchen::KitchenTables& tables, Find find, Tap tap);
+  KitchenBot(kitchen::KitchenScene& kitchen, Tap tap);
 
-  // One look at the screen and at most one tap.
+  // One look at the screen and at most one tap; reads the level-done popup
+  // first and does nothing once it shows.
   void step();
-  // The level-done popup's numbers once it shows.
-  std::optional<BotResult> result() const;
+  // The popup was up at the last step.
+  bool finished() const { return finished_.has_value(); }
+  // The level-done popup's numbers as it shows them now.
+  std::optional<BotResult> result() { return levelDone_.read(); }
 
  private:
   struct Want {
@@ -56,27 +54,40 @@ class KitchenBot {
     kitchen::DishId dish = kitchen::kNoDish;
     kitchen::FoodStage stage{};
   };
+  struct HandSlot {
+    std::string name;
+    Held held;
+  };
+  struct Customer {
+    engine::Ref<engine::Node> hitBox, bubble;
+    std::array<engine::Ref<engine::Node>, 3> slot, tick;  // [1..2]
+  };
 
+  engine::Node* find(const std::string& name) const;
   bool busy() const;  // a tap tick shows: an action is queued or running
   std::vector<Want> wants() const;
   std::optional<Held> held() const;
   // The unit node to take a held dish to next, or nullptr.
   engine::Node* nextUnit(const Held& h) const;
-  engine::Node* readyUnitWith(kitchen::DishId dish) const;
+  engine::Node* readyUnit() const;
   bool cooking() const;
   bool tapIf(engine::Node* node);
 
   const kitchen::KitchenTables& tables_;
-  Find find_;
+  engine::Ref<engine::Node> kitchen_;
   Tap tap_;
-  std::vector<engine::Node*> ticks_;
-  kitchen::DishId working_ = kitchen::kNoDish;  // the dish on its way through the kitchen
+  LevelDoneReader levelDone_;
+  std::optional<BotResult> finished_;
+  std::vector<engine::Ref<engine::Node>> ticks_;
+  engine::Ref<engine::Node> girl_, dustbin_;
+  std::vector<Customer> customers_;              // [character]
+  std::vector<engine::Ref<engine::Node>> units_;  // [unit index]
+  std::vector<engine::Ref<engine::Node>> sources_;  // [dish] where it is picked up
+  std::vector<HandSlot> handSlots_;  // hand 1 first, then by dish and stage
+  std::map<std::string, kitchen::DishId, std::less<>> orderPictures_;
 };
 
 // A tap on the centre of a node, through the engine's input.
 KitchenBot::Tap tapCentreOf(engine::Engine& engine);
-
-// Registers the `bot` command.
-void addKitchenBot(Host& host);
 
 }  // namespace sim

@@ -13,7 +13,7 @@
 #include "sim/DownloadCommands.h"
 #include "sim/GameCommands.h"
 #include "sim/Host.h"
-#include "sim/KitchenBot.h"
+#include "sim/BotCommands.h"
 #include "sim/ServiceCommands.h"
 
 namespace sim {
@@ -21,10 +21,11 @@ namespace sim {
 namespace {
 void usage(std::ostream& out) {
   out << "usage: quillbarrow-sim [--script FILE] [--seed N] [--data-dir DIR] [--assets DIR] [--frame-size WxH]\n"
-         "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--scene NAME] [--demo] [--bot]\n"
+         "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--scene NAME] [--demo] [--bot [plan]]\n"
          "Launches the game (or opens the screen NAME; --demo is --scene Demo) and runs the script\n"
          "from FILE, or from standard input without --script. --bot (without --script) launches and\n"
-         "lets the test player play the kitchen level until its level-done popup shows.\n"
+         "lets the test player play the kitchen level until its level-done popup shows; --bot plan\n"
+         "lets the planning test player play it.\n"
       << kitchenUsage() << packUsage();
 }
 }  // namespace
@@ -34,6 +35,7 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
   std::string scriptPath;
   bool demo = false;
   bool bot = false;
+  bool planningBot = false;
   kitchen::DirectPlay play;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -70,7 +72,14 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
       continue;
     }
     if (arg == "--demo") { demo = true; continue; }
-    if (arg == "--bot") { bot = true; continue; }
+    if (arg == "--bot") {
+      bot = true;
+      if (i + 1 < argc && std::string(argv[i + 1]) == "plan") {
+        planningBot = true;
+        ++i;
+      }
+      continue;
+    }
     if (arg == "--help" || arg == "-h") { usage(out); return 0; }
     std::string why;
     const OptionTaken kitchenOption = parseKitchenOption(argc, argv, i, play, why);
@@ -93,11 +102,11 @@ int simMain(int argc, char** argv, std::ostream& out, std::istream& in) {
 
   Host host(options, out);
   addGameCommands(host);
-  addKitchenBot(host);
+  addBotCommands(host);
   addDownloadCommands(host);
   // --bot without a script: the test player plays the opened level.
   if (bot && scriptPath.empty()) {
-    std::istringstream script("app launch\nbot\n");
+    std::istringstream script(planningBot ? "app launch\nbot plan\n" : "app launch\nbot\n");
     return host.run(script);
   }
   if (demo && scriptPath.empty()) {

@@ -98,12 +98,11 @@ class KitchenTest : public game::testing::EngineGameTest {
   // Lets the test player play until the level-done popup shows (200 s at
   // most); the player reads its result off the screen, so it is handed back.
   std::unique_ptr<sim::KitchenBot> PlayWithBot() {
-    auto bot = std::make_unique<sim::KitchenBot>(
-        kitchen_->tables(), [this](const std::string& name) { return N(name); }, sim::tapCentreOf(engine()));
+    auto bot = std::make_unique<sim::KitchenBot>(*kitchen_, sim::tapCentreOf(engine()));
     FramesUntil(
         [&] {
           bot->step();
-          return bot->result().has_value();
+          return bot->finished();
         },
         kFps * 200);
     return bot;
