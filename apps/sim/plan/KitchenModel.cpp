@@ -34,12 +34,19 @@ constexpr double kThrown = 3;
 constexpr double kBurntHeldForbiddenBin = 60;  // a hand lost for the rest of the level
 constexpr double kBurntHeld = 6;
 constexpr double kSpareCookedHeld = 1;
+constexpr double kSpareFetchedHeld = -4;  // served as picked up: only a hand taken
 constexpr double kSpareRawHeld = -2;
 constexpr double kSpareRawHeldForbiddenBin = -8;
-// A customer nobody cooks for and who leaves soon is as good as lost.
-constexpr double kDoomedWithin = 12;
-constexpr double kDoomedForbidden = 150;
-constexpr double kDoomed = 5;
+// Share of its worth an order loses for each second it is finished later.
+constexpr double kLaterWorthLess = 0.004;
+// A partly served order's bill is nearly earned while the rest is under way.
+constexpr double kBillKept = 0.8;
+// Each second an order shown is likely to be finished after its customer
+// has left, by the rough reckoning of lateness().
+constexpr double kLateForbidden = 0;
+constexpr double kLate = 0;
+// The seconds a unit takes to cook, for that reckoning.
+constexpr double kCookSeconds = 3.5;
 // Rough seconds a station pass takes, for telling whether an order can
 // still be made in time.
 constexpr double kPassSeconds = 6;
@@ -136,6 +143,7 @@ KitchenModel::KitchenModel(const kitchen::KitchenTables& tables, const KitchenSn
     m.usable = u < usableUnits.size() ? usableUnits[u] : true;
     m.state = s.state;
     m.dish = s.dish;
+    if (s.state != UnitState::UNIT_COOKING && s.state != UnitState::UNIT_EMPTY) m.readyAt = 0;
     if (!m.station) continue;
     const kitchen::CookTiming* times = kitchen::cookTiming(*m.station, kitchen::CookMode::COOK_NORMAL);
     if (!times) continue;
@@ -166,6 +174,9 @@ KitchenModel::KitchenModel(const kitchen::KitchenTables& tables, const KitchenSn
     customers_.push_back(m);
   }
 
+  for (const kitchen::CodeTarget& c : tables.codes) {
+    if (c.kind == TapTargetKind::TeaMachine) teaDish_ = c.number;
+  }
   tea_ = seen.tea;
   if (tea_ == TeaState::Brewing) teaReadyAt_ = seen.teaReadyIn;
   const kitchen::TeaTiming* brew = kitchen::teaTiming(tables, kitchen::CookFlags{});
@@ -286,7 +297,8 @@ void KitchenModel::arriveAtCustomer(int character) {
     }
     if (c.slot[1] == kitchen::kNoDish && c.slot[2] == kitchen::kNoDish) {
       c.done = true;
-      tally_.coins += c.bill + (p > kitchen::kTipAbovePercent ? kExpectedTip : 0);
+      // Sooner is better: what comes later is less sure.
+      tally_.coins += (c.bill + (p > kitchen::kTipAbovePercent ? kExpectedTip : 0)) * (1 - kLaterWorthLess * t_);
       ++tally_.served;
     }
     return;
@@ -310,45 +322,91 @@ Coverage KitchenModel::coverage() const {
   }
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return customers_[a].leavesAt() < customers_[b].leavesAt(); });
-  const kitchen::ActionCode teaSource = [&] {
-    for (const kitchen::CodeTarget& c : tables_->codes) {
-      if (c.kind == TapTargetKind::TeaMachine) return c.number;
-    }
-    return kitchen::kNoDish;
-  }();
   for (std::size_t i : order) {
     const ModelCustomer& c = customers_[i];
     const double left = c.leavesAt() - t_;
     for (int k = 1; k <= 2; ++k) {
       const DishId want = c.slot[static_cast<std::size_t>(k)];
       if (want == kitchen::kNoDish) continue;
+      // The item nearest to being served that can still make it in time.
       SlotCover slot{i, want, SupplyKind::None, 0};
-      for (int h = 1; h <= 2 && slot.kind == SupplyKind::None; ++h) {
+      double soonest = left;
+      const auto offer = [&](SupplyKind kind, int index, double eta) {
+        if (eta + kServeWalkSeconds <= soonest) {
+          soonest = eta + kServeWalkSeconds;
+          slot.kind = kind;
+          slot.index = index;
+        }
+      };
+      for (int h = 1; h <= 2; ++h) {
         if (cover.handUsed[static_cast<std::size_t>(h)] || !hands_.busy(h) || hands_.food(h) != want) continue;
         const int passes = passesLeft(*tables_, want, hands_.stage(h));
-        if (passes < 0 || passes * kPassSeconds + kServeWalkSeconds > left) continue;
-        cover.handUsed[static_cast<std::size_t>(h)] = true;
-        slot.kind = SupplyKind::Hand;
-        slot.index = h;
+        if (passes >= 0) offer(SupplyKind::Hand, h, passes * kPassSeconds);
       }
-      for (std::size_t u = 1; u < units_.size() && slot.kind == SupplyKind::None; ++u) {
+      for (std::size_t u = 1; u < units_.size(); ++u) {
         const ModelUnit& unit = units_[u];
         const bool holds = unit.state == UnitState::UNIT_COOKING || unit.state == UnitState::UNIT_READY;
         if (cover.unitUsed[u] || !holds || unit.dish != want) continue;
-        if (std::max(0.0, unit.readyAt - t_) + kServeWalkSeconds > left) continue;
-        cover.unitUsed[u] = true;
-        slot.kind = SupplyKind::Unit;
-        slot.index = static_cast<int>(u);
+        const int after = passesLeft(*tables_, want, leavesStation(*unit.station, want));
+        offer(SupplyKind::Unit, static_cast<int>(u), std::max(0.0, unit.readyAt - t_) + after * kPassSeconds);
       }
       const bool teaComing = tea_ == TeaState::Ready || tea_ == TeaState::Brewing;
-      if (slot.kind == SupplyKind::None && want == teaSource && teaComing && !cover.teaUsed) {
-        cover.teaUsed = true;
-        slot.kind = SupplyKind::Tea;
+      if (want == teaDish_ && teaComing && !cover.teaUsed) {
+        offer(SupplyKind::Tea, 0, tea_ == TeaState::Ready ? 0 : std::max(0.0, teaReadyAt_ - t_));
+      }
+      switch (slot.kind) {
+        case SupplyKind::Hand: cover.handUsed[static_cast<std::size_t>(slot.index)] = true; break;
+        case SupplyKind::Unit: cover.unitUsed[static_cast<std::size_t>(slot.index)] = true; break;
+        case SupplyKind::Tea: cover.teaUsed = true; break;
+        case SupplyKind::None: break;
       }
       cover.slots.push_back(slot);
     }
   }
   return cover;
+}
+
+double KitchenModel::lateness(const Coverage& cover) const {
+  // The heroine's walks still needed for each order, customer after customer
+  // in the order they leave: one to serve, one to pick up or fetch what no
+  // item covers yet, two (load and take) for each station pass left.
+  std::vector<double> walks(customers_.size(), 0);
+  std::vector<double> cooking(customers_.size(), 0);
+  for (const SlotCover& slot : cover.slots) {
+    int passes = 0;
+    double ready = 0;
+    switch (slot.kind) {
+      case SupplyKind::Hand: passes = passesLeft(*tables_, slot.dish, hands_.stage(slot.index)); break;
+      case SupplyKind::Unit: {
+        const ModelUnit& unit = units_[static_cast<std::size_t>(slot.index)];
+        passes = passesLeft(*tables_, slot.dish, leavesStation(*unit.station, slot.dish));
+        walks[slot.customer] += 1;
+        ready = std::max(0.0, unit.readyAt - t_);
+        break;
+      }
+      case SupplyKind::Tea: walks[slot.customer] += 1; break;
+      case SupplyKind::None:
+        passes = passesLeft(*tables_, slot.dish, FoodStage::STAGE_RAW);
+        walks[slot.customer] += 1;
+        break;
+    }
+    walks[slot.customer] += 2 * std::max(0, passes);
+    cooking[slot.customer] = std::max(cooking[slot.customer], ready + std::max(0, passes) * kCookSeconds);
+  }
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < customers_.size(); ++i) {
+    if (customers_[i].present(t_)) order.push_back(i);
+  }
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return customers_[a].leavesAt() < customers_[b].leavesAt(); });
+  double busyUntil = t_;
+  double late = 0;
+  for (std::size_t i : order) {
+    busyUntil += (walks[i] + 1) * aims_.meanWalk;
+    const double done = std::max(busyUntil, t_ + cooking[i] + aims_.meanWalk);
+    late += std::max(0.0, done - customers_[i].leavesAt());
+  }
+  return late;
 }
 
 double KitchenModel::itemWorth(DishId dish, FoodStage stage, bool onUnit) const {
@@ -383,13 +441,9 @@ double KitchenModel::value() const {
   }
   for (std::size_t i = 0; i < customers_.size(); ++i) {
     const ModelCustomer& c = customers_[i];
-    if (!c.present(t_)) continue;
-    if (!short_[i]) {
-      v += 0.8 * c.bill;
-    } else if (c.leavesAt() - t_ < kDoomedWithin) {
-      v -= aims_.noLostCustomer ? kDoomedForbidden : kDoomed;
-    }
+    if (c.present(t_) && !short_[i]) v += kBillKept * c.bill;
   }
+  v -= lateness(cover) * (aims_.noLostCustomer ? kLateForbidden : kLate);
 
   // What the hands hold for nobody.
   for (int h = 1; h <= 2; ++h) {
@@ -398,7 +452,8 @@ double KitchenModel::value() const {
     if (stage == FoodStage::STAGE_BURNT) {
       v -= forbidBin ? kBurntHeldForbiddenBin : kBurntHeld;
     } else if (kitchen::servesAt(*tables_, hands_.food(h), stage)) {
-      v += kSpareCookedHeld;
+      const bool cooked = passesLeft(*tables_, hands_.food(h), FoodStage::STAGE_RAW) > 0;
+      v += cooked ? kSpareCookedHeld : kSpareFetchedHeld;
     } else {
       v += forbidBin ? kSpareRawHeldForbiddenBin : kSpareRawHeld;
     }

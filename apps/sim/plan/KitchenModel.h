@@ -26,6 +26,7 @@ struct LevelAims {
   int dishMissing = 0;
   kitchen::DishId targetDish = kitchen::kNoDish;
   float patienceRate = 2.5f;  // percent a second when no bar has been measured
+  double meanWalk = 2;        // seconds, over the kitchen's routes
 };
 
 struct ModelUnit {
@@ -118,6 +119,9 @@ class KitchenModel {
   void arriveAtCustomer(int character);
   void pickUp(kitchen::DishId dish);
   void throwAway();
+  // Seconds by which the orders shown are likely to be finished after their
+  // customers have left.
+  double lateness(const Coverage& cover) const;
   double itemWorth(kitchen::DishId dish, kitchen::FoodStage stage, bool onUnit) const;
 
   const kitchen::KitchenTables* tables_;
@@ -127,6 +131,7 @@ class KitchenModel {
   kitchen::HeroineHands hands_;
   std::vector<ModelUnit> units_;
   std::vector<ModelCustomer> customers_;
+  kitchen::DishId teaDish_ = kitchen::kNoDish;
   TeaState tea_ = TeaState::None;
   double teaReadyAt_ = kNever;
   double teaBrewSeconds_ = 0;

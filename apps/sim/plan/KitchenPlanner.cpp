@@ -1,6 +1,8 @@
 #include "sim/plan/KitchenPlanner.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "game/kitchen/Prices.h"
 
@@ -14,8 +16,8 @@ using kitchen::TapTargetKind;
 using kitchen::UnitState;
 
 // How far ahead each first action is played out.
-constexpr double kHorizon = 20;
-constexpr int kMostRolloutActions = 30;
+constexpr double kHorizon = 40;
+constexpr int kMostRolloutActions = 60;
 // A dish is rescued when it would burn within this long after she arrives.
 constexpr double kRescueMargin = 3;
 // Without a measured patience bar the customers are taken to wait 40 s.
@@ -61,6 +63,17 @@ ActionCode unitToLoad(const KitchenModel& m) {
   return best;
 }
 
+// Where to pick up what the most pressing order still lacks, or 0.
+ActionCode pickFor(const KitchenModel& m, const Coverage& cover) {
+  if (m.freeHands() == 0) return 0;
+  for (const SlotCover& slot : cover.slots) {
+    if (slot.kind != SupplyKind::None) continue;
+    const ActionCode source = sourceOf(m.tables(), slot.dish);
+    if (source && sourceReady(m, source)) return source;
+  }
+  return 0;
+}
+
 // The unit's dish can be taken when she gets there.
 bool takeable(const KitchenModel& m, std::size_t u) {
   const ModelUnit& unit = m.units()[u];
@@ -77,6 +90,11 @@ KitchenPlanner::KitchenPlanner(const kitchen::KitchenTables& tables)
     if (c.kind == TapTargetKind::TeaMachine) teaCode_ = c.code;
   }
   dustbinCode_ = tables.dustbinCode;
+  double total = 0;
+  for (const kitchen::WalkRoute& route : tables.walk.RouteTable) {
+    for (float leg : route.legSeconds) total += leg;
+  }
+  if (!tables.walk.RouteTable.empty()) meanWalk_ = total / static_cast<double>(tables.walk.RouteTable.size());
 }
 
 void KitchenPlanner::refused(ActionCode code) {
@@ -88,8 +106,9 @@ void KitchenPlanner::refused(ActionCode code) {
   if (code == teaCode_) teaCode_ = 0;
 }
 
-LevelAims KitchenPlanner::aimsOf(const KitchenSnapshot& seen) {
+LevelAims KitchenPlanner::aimsOf(const KitchenSnapshot& seen) const {
   LevelAims aims;
+  aims.meanWalk = meanWalk_;
   aims.noDustbin = seen.hasTarget(4);
   aims.noLostCustomer = seen.hasTarget(5);
   aims.coinsMissing = seen.missing(1);
@@ -127,26 +146,25 @@ ActionCode KitchenPlanner::ruleOfThumb(const KitchenModel& m) const {
       if (slot.kind == SupplyKind::Unit && takeable(m, static_cast<std::size_t>(slot.index))) {
         return unitCode(tables_, static_cast<std::size_t>(slot.index));
       }
+      if (slot.kind == SupplyKind::Tea && m.tea() == TeaState::Ready && teaCode_) return teaCode_;
     }
-    // A dish nobody waits for, before it burns, while a hand stays free.
-    if (m.freeHands() == 2) {
-      for (std::size_t u = 1; u < m.units().size(); ++u) {
-        const ModelUnit& unit = m.units()[u];
-        const ActionCode code = unitCode(tables_, u);
-        if (unit.state == UnitState::UNIT_READY && unit.burnAt - m.now() < m.walkTo(code) + kRescueMargin) return code;
-      }
+    // Any dish, before it burns.
+    for (std::size_t u = 1; u < m.units().size(); ++u) {
+      const ModelUnit& unit = m.units()[u];
+      const ActionCode code = unitCode(tables_, u);
+      if (unit.state == UnitState::UNIT_READY && unit.burnAt - m.now() < m.walkTo(code) + kRescueMargin) return code;
     }
   }
 
+  // Both hands go to the stations full, unless a dish an order waits for
+  // is cooking: then one stays free to take it.
+  const bool takeWaits = std::any_of(cover.slots.begin(), cover.slots.end(),
+                                     [](const SlotCover& slot) { return slot.kind == SupplyKind::Unit; });
+  const bool pickFirst = m.freeHands() == 2 || (m.freeHands() == 1 && !takeWaits);
+  const ActionCode pick = pickFor(m, cover);
+  if (pick && pickFirst) return pick;
   if (const ActionCode load = unitToLoad(m)) return load;
-
-  if (m.freeHands() > 0) {
-    for (const SlotCover& slot : cover.slots) {
-      if (slot.kind != SupplyKind::None) continue;
-      const ActionCode source = sourceOf(tables_, slot.dish);
-      if (source && sourceReady(m, source)) return source;
-    }
-  }
+  if (pick && m.freeHands() > 0) return pick;
 
   // What nobody wants goes when the hands are needed and the level allows it.
   if (!m.aims().noDustbin && dustbinCode_) {
@@ -181,6 +199,7 @@ std::vector<ActionCode> KitchenPlanner::candidates(const KitchenModel& m) const 
   }
   if (m.freeHands() > 0) {
     for (const SlotCover& slot : m.coverage().slots) {
+      if (slot.kind == SupplyKind::Tea && m.tea() == TeaState::Ready) add(teaCode_);
       if (slot.kind != SupplyKind::None) continue;
       const ActionCode source = sourceOf(tables_, slot.dish);
       if (source && sourceReady(m, source)) add(source);
@@ -216,13 +235,18 @@ ActionCode KitchenPlanner::choose(const KitchenSnapshot& seen) const {
   const KitchenModel model(tables_, seen, aimsOf(seen), usable_);
   ActionCode best = 0;
   double bestValue = rollout(model, 0);
+  const bool trace = std::getenv("PLAN_TRACE") != nullptr;
+  if (trace) std::fprintf(stderr, "   wait=%.1f", bestValue);
   for (const ActionCode code : candidates(model)) {
     const double v = rollout(model, code);
-    if (v > bestValue + 1e-6) {
+    if (trace) std::fprintf(stderr, " %d=%.1f", code, v);
+    // Acting wins a tie with waiting: a plan delayed is no better.
+    if (v > bestValue || (best == 0 && v >= bestValue)) {
       bestValue = v;
       best = code;
     }
   }
+  if (trace) std::fprintf(stderr, "\n");
   if (!best) {
     const double next = model.nextEvent();
     lookAgainAt_ = seen.now + std::clamp(next - model.now(), kShortestWait, kLongestWait);

@@ -38,7 +38,7 @@ class KitchenPlanner {
   kitchen::ActionCode teaCode() const { return teaCode_; }
 
   // What the level asks, as the snapshot's targets panel shows it.
-  static LevelAims aimsOf(const KitchenSnapshot& seen);
+  LevelAims aimsOf(const KitchenSnapshot& seen) const;
 
   // --- exposed for the tests ---
   // The rule of thumb's next action in a model, or 0.
@@ -53,6 +53,7 @@ class KitchenPlanner {
   std::vector<bool> usable_;  // [unit index]: not known to be locked
   kitchen::ActionCode teaCode_ = 0;
   kitchen::ActionCode dustbinCode_ = 0;
+  double meanWalk_ = 2;
   mutable double lookAgainAt_ = 0;
 };
 

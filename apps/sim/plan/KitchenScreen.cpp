@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 
 #include "engine/content/Label.h"
 #include "engine/content/SkeletonNode.h"
@@ -30,11 +29,15 @@ constexpr float kTryFractions[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
 // A running bar is measured over at least this long.
 constexpr double kPatienceSample = 0.2;
 
-std::string fileOf(const std::string& picture) { return std::filesystem::path(picture).filename().string(); }
+// The file name of a picture; the second kitchen's come from the pack's folder.
+std::string_view fileOf(std::string_view picture) {
+  const std::size_t slash = picture.rfind('/');
+  return slash == std::string_view::npos ? picture : picture.substr(slash + 1);
+}
 
-std::string pictureOf(const engine::Node* node) {
+std::string_view pictureOf(const engine::Node* node) {
   const auto* holder = dynamic_cast<const engine::PictureHolder*>(node);
-  return holder ? fileOf(holder->pictureName()) : std::string();
+  return holder ? fileOf(holder->pictureName()) : std::string_view();
 }
 
 float percentOf(const engine::Node* node) {
@@ -42,9 +45,9 @@ float percentOf(const engine::Node* node) {
   return bar ? bar->percentage() : 0.0f;
 }
 
-std::string textOf(const engine::Node* node) {
+std::string_view textOf(const engine::Node* node) {
   const auto* label = dynamic_cast<const engine::Label*>(node);
-  return label ? label->string() : std::string();
+  return label ? std::string_view(label->string()) : std::string_view();
 }
 
 int numberIn(std::string_view text) {
@@ -122,7 +125,21 @@ KitchenScreen::KitchenScreen(kitchen::KitchenScene& kitchen) : tables_(kitchen.t
       }
     }
   }
-  for (DishId d = 1; d <= tables_.dishCount; ++d) orderPictures_[fileOf(kitchen::orderPicture(tables_, d))] = d;
+  for (DishId d = 1; d <= tables_.dishCount; ++d) orderPictures_.emplace(fileOf(kitchen::orderPicture(tables_, d)), d);
+  // A unit of a station for several dishes shows which one it holds.
+  unitPictures_.resize(units_.size());
+  for (std::size_t u = 1; u < units_.size(); ++u) {
+    const kitchen::StationDef* station = tables_.stationOfUnit(static_cast<int>(u));
+    if (!station || station->StationFoods.size() < 2) continue;
+    for (const kitchen::StationFood& f : station->StationFoods) {
+      for (kitchen::UnitState state : {kitchen::UnitState::UNIT_COOKING, kitchen::UnitState::UNIT_READY,
+                                       kitchen::UnitState::UNIT_BURNT}) {
+        const std::string picture = kitchen::unitDishPicture(*station, f.dish, state);
+        if (!picture.empty()) unitPictures_[u].emplace(fileOf(picture), f.dish);
+      }
+    }
+  }
+  readTargetKinds();
 }
 
 KitchenSnapshot KitchenScreen::look(double now) {
@@ -135,8 +152,8 @@ KitchenSnapshot KitchenScreen::look(double now) {
   readCustomers(seen);
   readTea(seen);
   readTargets(seen);
-  const std::string clock = textOf(clock_.get());
-  if (const auto colon = clock.find(':'); colon != std::string::npos) {
+  const std::string_view clock = textOf(clock_.get());
+  if (const auto colon = clock.find(':'); colon != std::string_view::npos) {
     seen.clockSeconds = numberIn(clock.substr(0, colon)) * 60 + numberIn(clock.substr(colon + 1));
   }
   seen.starPercent = percentOf(starBar_.get());
@@ -168,11 +185,8 @@ void KitchenScreen::readUnits(KitchenSnapshot& seen) const {
       unit.dish = station->StationFoods.front().dish;
       continue;
     }
-    // A station for several dishes shows which one it holds.
-    const std::string shown = pictureOf(n.dish.get());
-    for (const kitchen::StationFood& f : station->StationFoods) {
-      if (fileOf(kitchen::unitDishPicture(*station, f.dish, unit.state)) == shown) unit.dish = f.dish;
-    }
+    const auto it = unitPictures_[u].find(pictureOf(n.dish.get()));
+    if (it != unitPictures_[u].end()) unit.dish = it->second;
   }
 }
 
@@ -234,25 +248,36 @@ void KitchenScreen::readTea(KitchenSnapshot& seen) const {
   }
 }
 
-void KitchenScreen::readTargets(KitchenSnapshot& seen) const {
+void KitchenScreen::readTargetKinds() {
+  // The build fills the panel once: which kind each slot counts never changes.
   const kitchen::TargetPanelTables& panel = tables_.targetPanel;
   for (std::size_t s = 1; s <= 2; ++s) {
     if (!targetSlot_[s] || targetSlot_[s]->scale() <= 0) continue;
-    const std::string icon = pictureOf(targetIcon_[s].get());
+    const std::string_view icon = pictureOf(targetIcon_[s].get());
     for (int kind = 1; kind <= 5; ++kind) {
       const std::string_view pattern = panel.icons[static_cast<std::size_t>(kind)];
       if (pattern.empty()) continue;
       if (kind == 3) {
         for (DishId d = 1; d <= tables_.dishCount; ++d) {
           if (fileOf(kitchen::fillNumbers(pattern, {d})) != icon) continue;
-          seen.targetDish = d;
-          seen.targets.push_back({kind, numberIn(textOf(targetLabel_[s].get()))});
+          targetDish_ = d;
+          targetKinds_[s] = kind;
         }
-      } else if (fileOf(std::string(pattern)) == icon) {
-        const bool counted = kind >= panel.firstCountedKind && kind <= panel.lastCountedKind;
-        seen.targets.push_back({kind, counted ? numberIn(textOf(targetLabel_[s].get())) : 0});
+      } else if (fileOf(pattern) == icon) {
+        targetKinds_[s] = kind;
       }
     }
+  }
+}
+
+void KitchenScreen::readTargets(KitchenSnapshot& seen) const {
+  const kitchen::TargetPanelTables& panel = tables_.targetPanel;
+  seen.targetDish = targetDish_;
+  for (std::size_t s = 1; s <= 2; ++s) {
+    const int kind = targetKinds_[s];
+    if (kind == 0) continue;
+    const bool counted = kind >= panel.firstCountedKind && kind <= panel.lastCountedKind;
+    seen.targets.push_back({kind, counted ? numberIn(textOf(targetLabel_[s].get())) : 0});
   }
 }
 

@@ -73,6 +73,7 @@ class KitchenScreen {
   void readUnits(KitchenSnapshot& seen) const;
   void readCustomers(KitchenSnapshot& seen);
   void readTea(KitchenSnapshot& seen) const;
+  void readTargetKinds();
   void readTargets(KitchenSnapshot& seen) const;
   int seatOf(int character) const;
   std::vector<engine::Rect> tapAreas(kitchen::ActionCode code) const;
@@ -92,7 +93,10 @@ class KitchenScreen {
   std::vector<std::array<engine::Ref<engine::Node>, 2>> areas_;
 
   std::map<std::string, std::tuple<int, kitchen::DishId, kitchen::FoodStage>> handSlots_;
-  std::map<std::string, kitchen::DishId> orderPictures_;
+  std::map<std::string, kitchen::DishId, std::less<>> orderPictures_;
+  std::vector<std::map<std::string, kitchen::DishId, std::less<>>> unitPictures_;  // [unit index]
+  std::array<int, 3> targetKinds_{};  // [panel slot] the kind it counts, 0 for none
+  kitchen::DishId targetDish_ = kitchen::kNoDish;
   std::vector<PatienceMark> patience_;  // [character]
   std::optional<double> brewReadyAt_;
   kitchen::ActionCode teaCode_ = 0;

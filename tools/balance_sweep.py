@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Plays every level of both prisons with the planning test player and
+writes the balance table.
+
+Usage: balance_sweep.py SIM PACK_DIR OUT_DIR [--seeds N] [--jobs N] [--levels A-B] [--prisons 1,2]
+
+Each level is played on N seeds (1..N) twice: with every dish and tool
+unlocked, and with only what a player has unlocked when the level starts
+(`unlocks by-level`). Every play is one run of the headless host; the runs
+go in parallel. Writes OUT_DIR/balance.csv (one row a play) and
+OUT_DIR/balance.md (the summary).
+"""
+import argparse
+import concurrent.futures
+import csv
+import os
+import re
+import subprocess
+import sys
+import time
+
+KINDS = ["coins", "customers", "dish", "no-dustbin", "no-lost-customer"]
+COUNTED = {"coins": "coins", "customers": "served", "dish": "dish_served"}
+WIN_PERCENT = 65
+THREE_STARS = 3
+PROFILES = ["all", "by-level"]
+KITCHEN = {1: "PlayArea", 2: "CP_PlayArea"}
+
+LINE = re.compile(
+    r"bot plan: (?P<result>won|lost) stars (?P<stars>\d+) coins (?P<coins>-?\d+) served (?P<served>\d+) "
+    r"tips (?P<tips>\d+) time (?P<time>\S+) level-time (?P<level_time>\d+) targets (?P<targets>.*?) "
+    r"dish-served (?P<dish_served>\d+) lost-customers (?P<lost>\d+) first-lost (?P<first_lost>\S+) "
+    r"secured (?P<secured>\S+) star-percent (?P<star>\d+) taps (?P<taps>\d+) refused (?P<refused>\d+)")
+
+
+def script(prison, level, profile, seed):
+    unlocks = f"unlocks all {prison}" if profile == "all" else f"unlocks by-level {prison} {level} {seed}"
+    return "\n".join(["store set isFirst true", "store set isFirst2 true", unlocks, "app launch",
+                      f"expect scene {KITCHEN[prison]}", "bot plan", ""])
+
+
+def play(sim, pack, prison, level, profile, seed):
+    args = [sim, "--scene", KITCHEN[prison], "--level", str(level), "--seed", str(seed)]
+    if prison == 2:
+        args += ["--pack", pack]
+    start = time.monotonic()
+    run = subprocess.run(args, input=script(prison, level, profile, seed), capture_output=True, text=True)
+    row = {"prison": prison, "level": level, "unlocks": profile, "seed": seed,
+           "wall_s": f"{time.monotonic() - start:.2f}"}
+    match = LINE.search(run.stdout)
+    if run.returncode != 0 or not match:
+        row["result"] = "error"
+        row["missed"] = (run.stdout + run.stderr).strip().splitlines()[-1:] or ["no output"]
+        row["missed"] = row["missed"][0][:120]
+        return row
+    m = match.groupdict()
+    goals = {}
+    keep_clean = []
+    for item in m["targets"].split():
+        kind, _, goal = item.partition(":")
+        if goal:
+            goals[kind] = int(goal)
+        else:
+            keep_clean.append(kind)
+    row.update({k: m[k] for k in ("result", "stars", "coins", "served", "tips", "dish_served", "level_time")})
+    row["targets"] = " ".join([f"{k} {g}" for k, g in goals.items()] + keep_clean)
+    row["lost_customers"] = m["lost"]
+    row["star_percent"] = m["star"]
+    row["time_played"] = m["time"]
+    row["secured_left_s"] = "" if m["secured"] == "-" else m["secured"]
+
+    # What beat the level, and by how much (negative: short of the goal).
+    missed = []
+    slack = []
+    for kind, goal in goals.items():
+        got = int(m[COUNTED[kind]])
+        slack.append(((got - goal) / goal * 100 if goal else 0, kind))
+        if got < goal:
+            missed.append(f"{kind} {got}/{goal}")
+    star = int(m["star"])
+    slack.append(((star - WIN_PERCENT) / WIN_PERCENT * 100, "star bar"))
+    if star < WIN_PERCENT:
+        missed.append(f"star bar {star}%")
+    if "no-lost-customer" in keep_clean and int(m["lost"]) > 0:
+        missed.append(f"no-lost-customer at {m['first_lost']} s left")
+    if m["result"] == "lost" and not missed:
+        missed.append("no-dustbin")
+    worst = min(slack)
+    row["missed"] = "; ".join(missed)
+    row["margin"] = f"{worst[0]:+.0f}% {worst[1]}"
+    return row
+
+
+def summary(rows, seeds, wall):
+    plays = [r for r in rows if r.get("result") in ("won", "lost")]
+    errors = [r for r in rows if r.get("result") == "error"]
+    by_level = {}
+    for r in plays:
+        by_level.setdefault((r["prison"], r["unlocks"], r["level"]), []).append(r)
+
+    out = ["# Balance of the 100 levels", ""]
+    out.append(f"The planning test player (`bot plan`) played every level of both prisons on {seeds} seeds, "
+               f"once with every dish and tool unlocked and once with only what a player has unlocked when "
+               f"the level starts; {len(rows)} plays in {wall:.0f} s on {os.cpu_count()} cores.")
+    if errors:
+        out.append(f"{len(errors)} plays failed to run: " + ", ".join(
+            f"prison {r['prison']} level {r['level']} {r['unlocks']} seed {r['seed']} ({r['missed']})" for r in errors))
+    out.append("")
+    out.append("| prison | unlocks | levels won (any seed) | won with 3 stars (any seed) | plays won |")
+    out.append("|---|---|---|---|---|")
+    for prison in (1, 2):
+        for profile in PROFILES:
+            levels = [v for (p, u, _), v in by_level.items() if p == prison and u == profile]
+            if not levels:
+                continue
+            won = sum(any(r["result"] == "won" for r in v) for v in levels)
+            three = sum(any(r["result"] == "won" and int(r["stars"]) == THREE_STARS for r in v) for v in levels)
+            plays_won = sum(r["result"] == "won" for v in levels for r in v)
+            out.append(f"| {prison} | {profile} | {won}/{len(levels)} | {three}/{len(levels)} | "
+                       f"{plays_won}/{sum(len(v) for v in levels)} |")
+    out.append("")
+    out.append("By target kind (every dish and tool unlocked; a level counts under each of its kinds):")
+    out.append("")
+    out.append("| target | levels | won (any seed) | plays won |")
+    out.append("|---|---|---|---|")
+    for kind in KINDS:
+        levels = [v for (p, u, _), v in by_level.items() if u == "all" and kind in v[0]["targets"].split()]
+        if levels:
+            won = sum(any(r["result"] == "won" for r in v) for v in levels)
+            plays_won = sum(r["result"] == "won" for v in levels for r in v)
+            out.append(f"| {kind} | {len(levels)} | {won} | {plays_won}/{sum(len(v) for v in levels)} |")
+    out.append("")
+    out.append("## Levels never won")
+    out.append("")
+    never = False
+    for (prison, profile, level), v in sorted(by_level.items()):
+        if any(r["result"] == "won" for r in v):
+            continue
+        never = True
+        reasons = "; ".join(sorted({r["missed"] for r in v}))
+        out.append(f"- prison {prison}, level {level} ({v[0]['targets']}), {profile}: {reasons}")
+    if not never:
+        out.append("None.")
+    out.append("")
+    out.append("## Every level")
+    out.append("")
+    out.append("Per prison and level: the targets (goals of the first seed), then for each unlock profile the "
+               "plays won of the seeds, the best stars, and the closest margin of the best play "
+               "(its tightest target, in percent over or under the goal; the star bar against its 65 % mark).")
+    out.append("")
+    out.append("| prison | level | targets | all: won | all: stars | all: margin | by-level: won | by-level: stars | by-level: missed |")
+    out.append("|---|---|---|---|---|---|---|---|---|")
+    levels = sorted({(p, lv) for (p, _, lv) in by_level})
+    for prison, level in levels:
+        cells = [str(prison), str(level)]
+        first = (by_level.get((prison, "all", level)) or by_level.get((prison, "by-level", level)))[0]
+        cells.append(first["targets"])
+        for profile in PROFILES:
+            v = by_level.get((prison, profile, level), [])
+            won = [r for r in v if r["result"] == "won"]
+            best = max(v, key=lambda r: (r["result"] == "won", int(r["stars"]), int(r["coins"])), default=None)
+            cells.append(f"{len(won)}/{len(v)}")
+            cells.append(best["stars"] if best else "")
+            if profile == "all":
+                cells.append(best["margin"] if best else "")
+            else:
+                missed = sorted({r["missed"].split(" ")[0] for r in v if r["result"] == "lost"})
+                cells.append(", ".join(missed))
+        out.append("| " + " | ".join(cells) + " |")
+    return "\n".join(out) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("sim")
+    parser.add_argument("pack")
+    parser.add_argument("out")
+    parser.add_argument("--seeds", type=int, default=5)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--levels", default="1-50")
+    parser.add_argument("--prisons", default="1,2")
+    parser.add_argument("--unlocks", default=",".join(PROFILES))
+    a = parser.parse_args()
+    levels = []
+    for part in a.levels.split(","):
+        first, _, last = part.partition("-")
+        levels += range(int(first), int(last or first) + 1)
+    prisons = [int(p) for p in a.prisons.split(",")]
+    profiles = a.unlocks.split(",")
+    jobs = [(p, lv, u, s) for p in prisons for lv in levels for u in profiles for s in range(1, a.seeds + 1)]
+    start = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+        rows = list(pool.map(lambda j: play(a.sim, a.pack, *j), jobs))
+    wall = time.monotonic() - start
+    os.makedirs(a.out, exist_ok=True)
+    fields = ["prison", "level", "unlocks", "seed", "targets", "level_time", "result", "stars", "coins", "served",
+              "tips", "dish_served", "lost_customers", "star_percent", "time_played", "secured_left_s", "missed",
+              "margin", "wall_s"]
+    with open(os.path.join(a.out, "balance.csv"), "w", newline="") as f:
+        w = csv.DictWriter(f, fieldnames=fields, extrasaction="ignore")
+        w.writeheader()
+        for r in rows:
+            w.writerow(r)
+    with open(os.path.join(a.out, "balance.md"), "w") as f:
+        f.write(summary(rows, a.seeds, wall))
+    print(f"balance: {len(rows)} plays in {wall:.1f} s; {os.path.join(a.out, 'balance.md')}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
