@@ -6,9 +6,10 @@ Usage: balance_sweep.py SIM PACK_DIR OUT_DIR [--seeds N] [--jobs N] [--levels A-
 
 Each level is played on N seeds (1..N) twice: with every dish and tool
 unlocked, and with only what a player has unlocked when the level starts
-(`unlocks by-level`). Every play is one run of the headless host; the runs
-go in parallel. Writes OUT_DIR/balance.csv (one row a play) and
-OUT_DIR/balance.md (the summary).
+(`unlocks by-level`). The plays are shared out among runs of the headless
+host, each run playing a batch of them one after another (`kitchen open`
+seeds each play itself), and the runs go in parallel. Writes
+OUT_DIR/balance.csv (one row a play) and OUT_DIR/balance.md (the summary).
 """
 import argparse
 import concurrent.futures
@@ -17,6 +18,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 KINDS = ["coins", "customers", "dish", "no-dustbin", "no-lost-customer"]
@@ -25,35 +27,53 @@ WIN_PERCENT = 65
 THREE_STARS = 3
 PROFILES = ["all", "by-level"]
 KITCHEN = {1: "PlayArea", 2: "CP_PlayArea"}
+MEMORY_DIR = "/dev/shm"
 
 LINE = re.compile(
     r"bot plan: (?P<result>won|lost) stars (?P<stars>\d+) coins (?P<coins>-?\d+) served (?P<served>\d+) "
     r"tips (?P<tips>\d+) time (?P<time>\S+) level-time (?P<level_time>\d+) targets (?P<targets>.*?) "
     r"dish-served (?P<dish_served>\d+) lost-customers (?P<lost>\d+) first-lost (?P<first_lost>\S+) "
-    r"secured (?P<secured>\S+) star-percent (?P<star>\d+) taps (?P<taps>\d+) refused (?P<refused>\d+)")
+    r"secured (?P<secured>\S+) star-percent (?P<star>\d+) taps (?P<taps>\d+) refused (?P<refused>\d+) "
+    r"coin-mark (?P<coin_mark>\d+)")
 
 
-def script(prison, level, profile, seed):
+def play_lines(prison, level, profile, seed):
     unlocks = f"unlocks all {prison}" if profile == "all" else f"unlocks by-level {prison} {level} {seed}"
-    return "\n".join(["store set isFirst true", "store set isFirst2 true", unlocks, "app launch",
-                      f"expect scene {KITCHEN[prison]}", "bot plan", ""])
+    return [unlocks, f"kitchen open {prison} {level} {seed}", "bot plan"]
 
 
-def play(sim, pack, prison, level, profile, seed):
-    args = [sim, "--scene", KITCHEN[prison], "--level", str(level), "--seed", str(seed)]
-    if prison == 2:
-        args += ["--pack", pack]
-    start = time.monotonic()
-    run = subprocess.run(args, input=script(prison, level, profile, seed), capture_output=True, text=True)
-    row = {"prison": prison, "level": level, "unlocks": profile, "seed": seed,
-           "wall_s": f"{time.monotonic() - start:.2f}"}
-    match = LINE.search(run.stdout)
-    if run.returncode != 0 or not match:
-        row["result"] = "error"
-        row["missed"] = (run.stdout + run.stderr).strip().splitlines()[-1:] or ["no output"]
-        row["missed"] = row["missed"][0][:120]
-        return row
-    m = match.groupdict()
+def run_batch(sim, pack, prison, plays):
+    """Plays a batch in as few runs as it takes: a run stops at a play that
+    fails, which is reported, and the rest go to a new run."""
+    rows = []
+    while plays:
+        args = [sim, "--scene", KITCHEN[prison], "--level", "1"]
+        if prison == 2:
+            args += ["--pack", pack]
+        lines = ["store set isFirst true", "store set isFirst2 true", "app launch"]
+        for p in plays:
+            lines += play_lines(*p)
+        start = time.monotonic()
+        # The game flushes its store at every dish served: keep it in memory.
+        with tempfile.TemporaryDirectory(dir=MEMORY_DIR if os.path.isdir(MEMORY_DIR) else None) as data:
+            run = subprocess.run(args + ["--data-dir", data], input="\n".join(lines) + "\n", capture_output=True,
+                                 text=True)
+        wall = (time.monotonic() - start) / len(plays)
+        found = [m for m in LINE.finditer(run.stdout)]
+        for p, match in zip(plays, found):
+            rows.append(row_of(p, match.groupdict(), wall))
+        plays = plays[len(found):]
+        if plays:
+            tail = (run.stdout + run.stderr).strip().splitlines()
+            rows.append(dict(zip(("prison", "level", "unlocks", "seed"), plays[0]),
+                             result="error", missed=(tail[-1] if tail else "no output")[:120]))
+            plays = plays[1:]
+    return rows
+
+
+def row_of(play, m, wall):
+    prison, level, profile, seed = play
+    row = {"prison": prison, "level": level, "unlocks": profile, "seed": seed, "wall_s": f"{wall:.2f}"}
     goals = {}
     keep_clean = []
     for item in m["targets"].split():
@@ -69,7 +89,9 @@ def play(sim, pack, prison, level, profile, seed):
     row["time_played"] = m["time"]
     row["secured_left_s"] = "" if m["secured"] == "-" else m["secured"]
 
-    # What beat the level, and by how much (negative: short of the goal).
+    # What beat the level, and how close the play came to its goals: each
+    # counted target's count over or under its goal, and the coins over or
+    # under the star bar's first mark, in percent; the tightest is the margin.
     missed = []
     slack = []
     for kind, goal in goals.items():
@@ -77,10 +99,10 @@ def play(sim, pack, prison, level, profile, seed):
         slack.append(((got - goal) / goal * 100 if goal else 0, kind))
         if got < goal:
             missed.append(f"{kind} {got}/{goal}")
-    star = int(m["star"])
-    slack.append(((star - WIN_PERCENT) / WIN_PERCENT * 100, "star bar"))
-    if star < WIN_PERCENT:
-        missed.append(f"star bar {star}%")
+    mark = int(m["coin_mark"]) * WIN_PERCENT / 100
+    slack.append(((int(m["coins"]) - mark) / mark * 100 if mark else 0, "star bar"))
+    if int(m["star"]) < WIN_PERCENT:
+        missed.append(f"star bar {m['star']}%")
     if "no-lost-customer" in keep_clean and int(m["lost"]) > 0:
         missed.append(f"no-lost-customer at {m['first_lost']} s left")
     if m["result"] == "lost" and not missed:
@@ -187,10 +209,19 @@ def main():
         levels += range(int(first), int(last or first) + 1)
     prisons = [int(p) for p in a.prisons.split(",")]
     profiles = a.unlocks.split(",")
-    jobs = [(p, lv, u, s) for p in prisons for lv in levels for u in profiles for s in range(1, a.seeds + 1)]
+    plays = [(p, lv, u, s) for p in prisons for lv in levels for u in profiles for s in range(1, a.seeds + 1)]
+    # Batches of one prison each, the levels dealt out in turn so that the
+    # long ones spread over every batch.
+    batches = []
+    for p in prisons:
+        mine = [play for play in plays if play[0] == p]
+        count = max(1, min(len(mine), a.jobs * 3 * len(mine) // len(plays)))
+        batches += [(p, mine[i::count]) for i in range(count)]
     start = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        rows = list(pool.map(lambda j: play(a.sim, a.pack, *j), jobs))
+        done = pool.map(lambda b: run_batch(a.sim, a.pack, *b), batches)
+        rows = sorted((r for batch in done for r in batch),
+                      key=lambda r: (r["prison"], r["level"], PROFILES.index(r["unlocks"]), r["seed"]))
     wall = time.monotonic() - start
     os.makedirs(a.out, exist_ok=True)
     fields = ["prison", "level", "unlocks", "seed", "targets", "level_time", "result", "stars", "coins", "served",

@@ -1,11 +1,15 @@
 #include "sim/BotCommands.h"
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/app/DirectPlay.h"
 #include "game/kitchen/scene/KitchenScene.h"
+#include "game/shell/GameState.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/LevelDesignTables.h"
 #include "game/shell/ValueRanges.h"
 #include "hostlib/ScriptRunner.h"
@@ -36,7 +40,7 @@ kitchen::KitchenScene* runningKitchen(Host& host) {
 // stars land and checks that what the popup shows is what was saved.
 CommandResult playToLevelDone(Host& host, const std::function<bool()>& stepAndSeeEnd,
                               const std::function<std::optional<BotResult>()>& readResult,
-                              const std::function<void(const BotResult&)>& print) {
+                              const std::function<void(const BotResult&)>& print, bool mustWin = false) {
   engine::KeyValueStore& store = host.engine().store();
   const int coinsBefore = store.getInt("Coins");
   const int earnedBefore = store.getInt("TOTALCOINEARNED");
@@ -52,6 +56,7 @@ CommandResult playToLevelDone(Host& host, const std::function<bool()>& stepAndSe
                      store.getInt("TOTALCOINEARNED") - earnedBefore == done->coins &&
                      store.getInt("TOTALCUSTSERVED") - servedBefore == done->served;
   if (!saved) return CommandResult::failed("the saved coins or totals differ from the level-done popup");
+  if (mustWin && !done->won) return CommandResult::expectFailed("the level was lost");
   return CommandResult::ok();
 }
 
@@ -78,7 +83,9 @@ void addBotCommands(Host& host) {
         },
         [&bot] { return bot.result(); }, [&host](const BotResult& r) { host.out() << "bot: " << r.line() << "\n"; });
   }});
-  r.add("bot plan", {"bot plan", 0, 0, false, [&host](const Args&) {
+  r.add("bot plan", {"bot plan [win]", 0, 1, false, [&host](const Args& a) {
+    const bool mustWin = !a.empty() && a[0] == "win";
+    if (!a.empty() && !mustWin) return CommandResult::bad("bot plan takes nothing or win");
     kitchen::KitchenScene* kitchen = runningKitchen(host);
     if (!kitchen) return CommandResult::failed("no kitchen is running");
     PlanningBot bot(*kitchen, tapAt(host.engine()), Host::kFrameSeconds);
@@ -93,8 +100,30 @@ void addBotCommands(Host& host) {
           return bot.result();
         },
         [&host, &bot](const BotResult& r) {
-          host.out() << "bot plan: " << r.line() << " " << bot.report().line() << "\n";
-        });
+          // The coins that fill the star bar, for the balance sweep's margins.
+          const int coinMark = game::INCTARGET[static_cast<std::size_t>(game::ClampLevel(game::LEVEL_NO))];
+          host.out() << "bot plan: " << r.line() << " " << bot.report().line() << " coin-mark " << coinMark << "\n";
+        },
+        mustWin);
+  }});
+  r.add("kitchen open", {"kitchen open PRISON LEVEL SEED", 3, 3, false, [&host](const Args& a) {
+    int prison = 0, level = 0, seed = 0;
+    if (!wholeNumber(a[0], 1, game::kPrisonCount, prison) || !wholeNumber(a[1], 1, game::kLevelCount, level) ||
+        !wholeNumber(a[2], 0, 1 << 30, seed)) {
+      return CommandResult::bad("kitchen open takes a prison, a level and a seed");
+    }
+    // Each play draws from its own seed, whatever was played before it in
+    // this run; and no popup is open, as the level map leaves it.
+    host.engine().random().seed(static_cast<std::uint32_t>(seed));
+    std::srand(static_cast<unsigned>(seed));
+    game::ISPOPOPEN = false;
+    kitchen::FillLevelSetup(kitchen::DirectPlay{.level = level}, prison);
+    engine::Scene* scene = game::ScreenRegistry::Shared().Create(prison == 2 ? "CP_PlayArea" : "PlayArea");
+    if (!scene) return CommandResult::failed("no kitchen to open");
+    host.engine().director().replaceScene(scene);
+    host.stepFrames(1);
+    if (!runningKitchen(host)) return CommandResult::failed("the kitchen did not open");
+    return CommandResult::ok();
   }});
   r.add("unlocks", {"unlocks all PRISON | unlocks by-level PRISON LEVEL SEED", 2, 4, true, [&host](const Args& a) {
     int prison = 0, level = 0, seed = 0;

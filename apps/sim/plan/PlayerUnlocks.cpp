@@ -56,11 +56,14 @@ Unlocks unlockedByLevel(int prison, int level, unsigned seed) {
 }
 
 void saveUnlocks(engine::KeyValueStore& store, const Unlocks& u) {
+  const bool first = u.prison == 1;
   for (std::size_t d = 1; d < u.dishes.size(); ++d) {
     store.setBool(game::keys::PrisonFoodUnlocked(u.prison, static_cast<int>(d)), u.dishes[d]);
+    (first ? game::ISFOODUNLOCKED[d] : game::ISALLFOODUNLOCKED[2][d]) = u.dishes[d];
   }
   for (std::size_t t = 1; t < u.tools.size(); ++t) {
     store.setBool(game::keys::PrisonToolUnlocked(u.prison, static_cast<int>(t)), u.tools[t]);
+    (first ? game::ISTOOLUNLOCKED[t] : game::ISALLTOOLUNLOCKED[2][t]) = u.tools[t];
   }
 }
 

@@ -25,7 +25,9 @@ struct Unlocks {
 Unlocks allUnlocked(int prison);
 // Reads the level design tables (filled at launch) for the coins of a win.
 Unlocks unlockedByLevel(int prison, int level, unsigned seed);
-// Saves them under the prison's unlock keys.
+// Saves them under the prison's unlock keys and holds them in the game's
+// unlock flags, as a launch reads them from those keys (the first kitchen
+// keeps the tea's flag from memory).
 void saveUnlocks(engine::KeyValueStore& store, const Unlocks& unlocks);
 
 }  // namespace sim
