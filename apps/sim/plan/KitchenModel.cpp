@@ -1,7 +1,6 @@
 #include "sim/plan/KitchenModel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/kitchen/Prices.h"
 #include "game/kitchen/Serving.h"
@@ -38,15 +37,9 @@ constexpr double kSpareFetchedHeld = -4;  // served as picked up: only a hand ta
 constexpr double kSpareRawHeld = -2;
 constexpr double kSpareRawHeldForbiddenBin = -8;
 // Share of its worth an order loses for each second it is finished later.
-constexpr double kLaterWorthLess = 0.004;
+constexpr double kLaterWorthLess = 0.01;
 // A partly served order's bill is nearly earned while the rest is under way.
 constexpr double kBillKept = 0.8;
-// Each second an order shown is likely to be finished after its customer
-// has left, by the rough reckoning of lateness().
-constexpr double kLateForbidden = 0;
-constexpr double kLate = 0;
-// The seconds a unit takes to cook, for that reckoning.
-constexpr double kCookSeconds = 3.5;
 // Rough seconds a station pass takes, for telling whether an order can
 // still be made in time.
 constexpr double kPassSeconds = 6;
@@ -366,49 +359,6 @@ Coverage KitchenModel::coverage() const {
   return cover;
 }
 
-double KitchenModel::lateness(const Coverage& cover) const {
-  // The heroine's walks still needed for each order, customer after customer
-  // in the order they leave: one to serve, one to pick up or fetch what no
-  // item covers yet, two (load and take) for each station pass left.
-  std::vector<double> walks(customers_.size(), 0);
-  std::vector<double> cooking(customers_.size(), 0);
-  for (const SlotCover& slot : cover.slots) {
-    int passes = 0;
-    double ready = 0;
-    switch (slot.kind) {
-      case SupplyKind::Hand: passes = passesLeft(*tables_, slot.dish, hands_.stage(slot.index)); break;
-      case SupplyKind::Unit: {
-        const ModelUnit& unit = units_[static_cast<std::size_t>(slot.index)];
-        passes = passesLeft(*tables_, slot.dish, leavesStation(*unit.station, slot.dish));
-        walks[slot.customer] += 1;
-        ready = std::max(0.0, unit.readyAt - t_);
-        break;
-      }
-      case SupplyKind::Tea: walks[slot.customer] += 1; break;
-      case SupplyKind::None:
-        passes = passesLeft(*tables_, slot.dish, FoodStage::STAGE_RAW);
-        walks[slot.customer] += 1;
-        break;
-    }
-    walks[slot.customer] += 2 * std::max(0, passes);
-    cooking[slot.customer] = std::max(cooking[slot.customer], ready + std::max(0, passes) * kCookSeconds);
-  }
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < customers_.size(); ++i) {
-    if (customers_[i].present(t_)) order.push_back(i);
-  }
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return customers_[a].leavesAt() < customers_[b].leavesAt(); });
-  double busyUntil = t_;
-  double late = 0;
-  for (std::size_t i : order) {
-    busyUntil += (walks[i] + 1) * aims_.meanWalk;
-    const double done = std::max(busyUntil, t_ + cooking[i] + aims_.meanWalk);
-    late += std::max(0.0, done - customers_[i].leavesAt());
-  }
-  return late;
-}
-
 double KitchenModel::itemWorth(DishId dish, FoodStage stage, bool onUnit) const {
   const int passes = passesLeft(*tables_, dish, stage);
   if (passes < 0) return 0;
@@ -443,7 +393,6 @@ double KitchenModel::value() const {
     const ModelCustomer& c = customers_[i];
     if (c.present(t_) && !short_[i]) v += kBillKept * c.bill;
   }
-  v -= lateness(cover) * (aims_.noLostCustomer ? kLateForbidden : kLate);
 
   // What the hands hold for nobody.
   for (int h = 1; h <= 2; ++h) {

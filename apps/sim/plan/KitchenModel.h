@@ -119,9 +119,6 @@ class KitchenModel {
   void arriveAtCustomer(int character);
   void pickUp(kitchen::DishId dish);
   void throwAway();
-  // Seconds by which the orders shown are likely to be finished after their
-  // customers have left.
-  double lateness(const Coverage& cover) const;
   double itemWorth(kitchen::DishId dish, kitchen::FoodStage stage, bool onUnit) const;
 
   const kitchen::KitchenTables* tables_;

@@ -1,8 +1,6 @@
 #include "sim/plan/KitchenPlanner.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "game/kitchen/Prices.h"
 
@@ -82,6 +80,25 @@ bool takeable(const KitchenModel& m, std::size_t u) {
          unit.readyAt <= m.now() + m.walkTo(unitCode(m.tables(), u));
 }
 
+// Serving the dish of a Unit-covered slot as soon as it is ready leaves its
+// customer less than this margin (in mean walks) to spare.
+constexpr double kUrgentWalks = 2;
+
+bool customerWaitsOnUnit(const KitchenModel& m, const Coverage& cover) {
+  for (const SlotCover& slot : cover.slots) {
+    if (slot.kind != SupplyKind::Unit) continue;
+    const auto u = static_cast<std::size_t>(slot.index);
+    const ModelCustomer& c = m.customers()[slot.customer];
+    const ActionCode unit = unitCode(m.tables(), u);
+    const double readyIn = std::max(0.0, m.units()[u].readyAt - m.now());
+    const int seatPoint = m.tables().customers.seatWayPoint[static_cast<std::size_t>(c.seat)];
+    const double served =
+        std::max(readyIn, m.walkTo(unit)) + walkSeconds(m.tables(), m.pointOf(unit), seatPoint);
+    if (c.leavesAt() - m.now() - served < kUrgentWalks * m.aims().meanWalk) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 KitchenPlanner::KitchenPlanner(const kitchen::KitchenTables& tables)
@@ -148,6 +165,10 @@ ActionCode KitchenPlanner::ruleOfThumb(const KitchenModel& m) const {
       }
       if (slot.kind == SupplyKind::Tea && m.tea() == TeaState::Ready && teaCode_) return teaCode_;
     }
+    // A customer about to leave waits for a dish that is nearly cooked: she
+    // stays to take it the moment it is ready rather than start anything
+    // that takes her away.
+    if (customerWaitsOnUnit(m, cover)) return 0;
     // Any dish, before it burns.
     for (std::size_t u = 1; u < m.units().size(); ++u) {
       const ModelUnit& unit = m.units()[u];
@@ -235,18 +256,14 @@ ActionCode KitchenPlanner::choose(const KitchenSnapshot& seen) const {
   const KitchenModel model(tables_, seen, aimsOf(seen), usable_);
   ActionCode best = 0;
   double bestValue = rollout(model, 0);
-  const bool trace = std::getenv("PLAN_TRACE") != nullptr;
-  if (trace) std::fprintf(stderr, "   wait=%.1f", bestValue);
   for (const ActionCode code : candidates(model)) {
     const double v = rollout(model, code);
-    if (trace) std::fprintf(stderr, " %d=%.1f", code, v);
     // Acting wins a tie with waiting: a plan delayed is no better.
     if (v > bestValue || (best == 0 && v >= bestValue)) {
       bestValue = v;
       best = code;
     }
   }
-  if (trace) std::fprintf(stderr, "\n");
   if (!best) {
     const double next = model.nextEvent();
     lookAgainAt_ = seen.now + std::clamp(next - model.now(), kShortestWait, kLongestWait);

@@ -7,7 +7,7 @@
 #include "engine/content/SkeletonNode.h"
 #include "engine/core/Action.h"
 #include "engine/core/Scene.h"
-#include "engine/render/DesignView.h"
+#include "engine/core/Director.h"
 #include "game/kitchen/Customers.h"
 #include "game/kitchen/HeroineHands.h"
 #include "game/kitchen/NamePattern.h"

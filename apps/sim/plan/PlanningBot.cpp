@@ -1,8 +1,6 @@
 #include "sim/plan/PlanningBot.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -91,18 +89,6 @@ void PlanningBot::step() {
   if (!p) {
     planner_.refused(code);
     return;
-  }
-  if (std::getenv("PLAN_TRACE")) {
-    std::fprintf(stderr, "t=%.2f clock=%d pt=%d hands=%d/%d,%d/%d code=%d |", now_, seen.clockSeconds, seen.girlPoint,
-                 seen.hands[1].dish, int(seen.hands[1].stage), seen.hands[2].dish, int(seen.hands[2].stage), code);
-    for (const SeenCustomer& c : seen.customers)
-      std::fprintf(stderr, " c%d s%d [%d,%d] p=%.0f r=%.2f in=%.2f%s", c.character, c.seat, c.open[1], c.open[2],
-                   c.patience, c.patienceRate, c.servableIn, c.leaving ? "L" : "");
-    std::fprintf(stderr, " |");
-    for (std::size_t u = 1; u < seen.units.size(); ++u)
-      if (seen.units[u].state != kitchen::UnitState::UNIT_EMPTY)
-        std::fprintf(stderr, " u%zu:%d/%d/%.0f", u, int(seen.units[u].state), seen.units[u].dish, seen.units[u].timer);
-    std::fprintf(stderr, " tea=%d\n", int(seen.tea));
   }
   tap_(*p);
   pending_ = PendingTap{code, brew && code == planner_.teaCode()};
