@@ -33,6 +33,7 @@ LINE = re.compile(
     r"bot plan: (?P<result>won|lost) stars (?P<stars>\d+) coins (?P<coins>-?\d+) served (?P<served>\d+) "
     r"tips (?P<tips>\d+) time (?P<time>\S+) level-time (?P<level_time>\d+) targets (?P<targets>.*?) "
     r"dish-served (?P<dish_served>\d+) lost-customers (?P<lost>\d+) first-lost (?P<first_lost>\S+) "
+    r"wanted-then (?P<wanted>\d+) "
     r"secured (?P<secured>\S+) star-percent (?P<star>\d+) taps (?P<taps>\d+) refused (?P<refused>\d+) "
     r"coin-mark (?P<coin_mark>\d+)")
 
@@ -104,13 +105,40 @@ def row_of(play, m, wall):
     if int(m["star"]) < WIN_PERCENT:
         missed.append(f"star bar {m['star']}%")
     if "no-lost-customer" in keep_clean and int(m["lost"]) > 0:
-        missed.append(f"no-lost-customer at {m['first_lost']} s left")
+        missed.append(f"no-lost-customer at {m['first_lost']} s left, {m['wanted']} dishes wanted")
     if m["result"] == "lost" and not missed:
         missed.append("no-dustbin")
     worst = min(slack)
     row["missed"] = "; ".join(missed)
     row["margin"] = f"{worst[0]:+.0f}% {worst[1]}"
     return row
+
+
+def diagnosis(plays):
+    """Which target beat a level on every seed, and how."""
+    parts = []
+    lost = [r for r in plays if "no-lost-customer" in r["missed"]]
+    if lost:
+        wanted = sorted(int(re.search(r"(\d+) dishes wanted", r["missed"]).group(1)) for r in lost)
+        left = sorted(int(re.search(r"at (\d+) s left", r["missed"]).group(1)) for r in lost)
+        parts.append(f"{len(lost)} of {len(plays)} plays lost a customer whose patience ran out while the seats "
+                     f"wanted {wanted[len(wanted) // 2]} dishes (median; {left[0]} to {left[-1]} s left on the clock)")
+    # A lost customer ends the level at once: the goals it leaves short are
+    # told only for the plays that lost nobody.
+    whole = [r for r in plays if r not in lost]
+    for kind in COUNTED:
+        short = [r for r in whole if re.search(rf"\b{kind} \d+/\d+", r["missed"])]
+        if short:
+            gaps = sorted(int(re.search(rf"{kind} (\d+)/(\d+)", r["missed"]).group(2)) -
+                          int(re.search(rf"{kind} (\d+)/(\d+)", r["missed"]).group(1)) for r in short)
+            parts.append(f"{len(short)} plays short of the {kind} goal (by {gaps[0]} to {gaps[-1]})")
+    stars = [r for r in whole if "star bar" in r["missed"]]
+    if stars:
+        parts.append(f"{len(stars)} plays below the star bar's first mark")
+    errors = [r for r in plays if r["result"] == "error"]
+    if errors:
+        parts.append(f"{len(errors)} plays did not run ({errors[0]['missed']})")
+    return "; ".join(parts)
 
 
 def summary(rows, seeds, wall):
@@ -141,6 +169,16 @@ def summary(rows, seeds, wall):
             out.append(f"| {prison} | {profile} | {won}/{len(levels)} | {three}/{len(levels)} | "
                        f"{plays_won}/{sum(len(v) for v in levels)} |")
     out.append("")
+    both = {}
+    for (p, _, lv), v in by_level.items():
+        both.setdefault((p, lv), []).extend(v)
+    for prison in (1, 2):
+        levels = [v for (p, _), v in both.items() if p == prison]
+        if levels:
+            won = sum(any(r["result"] == "won" and int(r["stars"]) == THREE_STARS for r in v) for v in levels)
+            out.append(f"Prison {prison}: {won}/{len(levels)} levels won with 3 stars in one unlock profile or "
+                       f"the other.")
+    out.append("")
     out.append("By target kind (every dish and tool unlocked; a level counts under each of its kinds):")
     out.append("")
     out.append("| target | levels | won (any seed) | plays won |")
@@ -159,8 +197,7 @@ def summary(rows, seeds, wall):
         if any(r["result"] == "won" for r in v):
             continue
         never = True
-        reasons = "; ".join(sorted({r["missed"] for r in v}))
-        out.append(f"- prison {prison}, level {level} ({v[0]['targets']}), {profile}: {reasons}")
+        out.append(f"- prison {prison}, level {level} ({v[0]['targets']}), {profile}: {diagnosis(v)}")
     if not never:
         out.append("None.")
     out.append("")

@@ -56,6 +56,8 @@ struct LeastPatientCase {
   int urgentSeat;
   int calmSeat;
 };
+void PrintTo(const LeastPatientCase& c, std::ostream* out) { *out << c.kitchen; }
+
 
 class ServesTheLeastPatientFirst : public ::testing::TestWithParam<LeastPatientCase> {};
 
@@ -109,6 +111,8 @@ struct BurnCase {
   const char* name;
   bool dishWanted;  // a customer waits for the stove's dish
 };
+void PrintTo(const BurnCase& c, std::ostream* out) { *out << c.name; }
+
 
 class TakesFoodOffBeforeItBurns : public ::testing::TestWithParam<BurnCase> {};
 

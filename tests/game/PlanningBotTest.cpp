@@ -13,6 +13,8 @@ struct PlannedLevel {
   int prison;
   int level;
 };
+void PrintTo(const PlannedLevel& c, std::ostream* out) { *out << c.name; }
+
 
 class PlanningBotPlays : public SecondKitchenTest, public ::testing::WithParamInterface<PlannedLevel> {
  protected:

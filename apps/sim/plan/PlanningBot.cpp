@@ -45,7 +45,7 @@ std::string PlanReport::line() const {
     if (countedKind(t.kind)) out << ":" << t.missing;
   }
   out << " dish-served " << targetDishServed << " lost-customers " << lostCustomers;
-  out << " first-lost " << (firstLostAt ? std::to_string(*firstLostAt) : "-");
+  out << " first-lost " << (firstLostAt ? std::to_string(*firstLostAt) : "-") << " wanted-then " << openAtFirstLoss;
   out << " secured " << (securedAt ? std::to_string(*securedAt) : "-");
   out << " star-percent " << static_cast<int>(starPercent) << " taps " << taps << " refused " << refusedTaps;
   return out.str();
@@ -127,7 +127,13 @@ void PlanningBot::note(const KitchenSnapshot& seen) {
     const bool unserved = after->open[1] != kitchen::kNoDish || after->open[2] != kitchen::kNoDish;
     if (after->leaving && !before.leaving && unserved) {
       ++report_.lostCustomers;
-      if (!report_.firstLostAt) report_.firstLostAt = seen.clockSeconds;
+      if (!report_.firstLostAt) {
+        report_.firstLostAt = seen.clockSeconds;
+        // How much the customers wanted at that moment, the one lost included.
+        for (const SeenCustomer& c : seen.customers) {
+          report_.openAtFirstLoss += (c.open[1] != kitchen::kNoDish) + (c.open[2] != kitchen::kNoDish);
+        }
+      }
     }
   }
   lastCustomers_ = seen.customers;

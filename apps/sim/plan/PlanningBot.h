@@ -29,6 +29,7 @@ struct PlanReport {
   int targetDishServed = 0;
   int lostCustomers = 0;
   std::optional<int> firstLostAt;  // clock seconds left
+  int openAtFirstLoss = 0;         // dishes the customers still wanted then
   // Clock seconds left when every counted target was met and the star bar
   // stood at its first mark.
   std::optional<int> securedAt;
