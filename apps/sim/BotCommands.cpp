@@ -12,6 +12,7 @@
 #include "game/shell/ScreenRegistry.h"
 #include "game/shell/LevelDesignTables.h"
 #include "game/shell/ValueRanges.h"
+#include "hostlib/NumberArgs.h"
 #include "hostlib/ScriptRunner.h"
 #include "sim/Host.h"
 #include "sim/KitchenBot.h"
@@ -60,11 +61,23 @@ CommandResult playToLevelDone(Host& host, const std::function<bool()>& stepAndSe
   return CommandResult::ok();
 }
 
-bool wholeNumber(const std::string& text, int low, int high, int& into) {
-  double v = 0;
-  if (!ScriptRunner::parseNumber(text, v) || v < low || v > high || v != static_cast<int>(v)) return false;
-  into = static_cast<int>(v);
-  return true;
+constexpr NumberRange kPrisons{1, game::kPrisonCount, true};
+constexpr NumberRange kLevels{1, game::kLevelCount, true};
+
+// A prison, a level and a seed, each by the hosts' number rule; `why` says
+// what is wrong with the first that is not.
+struct PlayArgs {
+  int prison = 0;
+  int level = 0;
+  unsigned seed = 0;
+};
+std::optional<PlayArgs> readPlay(const std::string& prison, const std::string& level, const std::string& seed,
+                                 std::string& why) {
+  const std::optional<int> p = readInt(prison, kPrisons, why);
+  const std::optional<int> l = p ? readInt(level, kLevels, why) : std::nullopt;
+  const std::optional<double> s = l ? readNumber(seed, kSeedRange, why) : std::nullopt;
+  if (!s) return std::nullopt;
+  return PlayArgs{*p, *l, static_cast<unsigned>(*s)};
 }
 
 }  // namespace
@@ -107,18 +120,16 @@ void addBotCommands(Host& host) {
         mustWin);
   }});
   r.add("kitchen open", {"kitchen open PRISON LEVEL SEED", 3, 3, false, [&host](const Args& a) {
-    int prison = 0, level = 0, seed = 0;
-    if (!wholeNumber(a[0], 1, game::kPrisonCount, prison) || !wholeNumber(a[1], 1, game::kLevelCount, level) ||
-        !wholeNumber(a[2], 0, 1 << 30, seed)) {
-      return CommandResult::bad("kitchen open takes a prison, a level and a seed");
-    }
+    std::string why;
+    const std::optional<PlayArgs> play = readPlay(a[0], a[1], a[2], why);
+    if (!play) return CommandResult::bad("kitchen open takes a prison, a level and a seed: " + why);
     // Each play draws from its own seed, whatever was played before it in
     // this run; and no popup is open, as the level map leaves it.
-    host.engine().random().seed(static_cast<std::uint32_t>(seed));
-    std::srand(static_cast<unsigned>(seed));
+    host.engine().random().seed(play->seed);
+    std::srand(play->seed);
     game::ISPOPOPEN = false;
-    kitchen::FillLevelSetup(kitchen::DirectPlay{.level = level}, prison);
-    engine::Scene* scene = game::ScreenRegistry::Shared().Create(prison == 2 ? "CP_PlayArea" : "PlayArea");
+    kitchen::FillLevelSetup(kitchen::DirectPlay{.level = play->level}, play->prison);
+    engine::Scene* scene = game::ScreenRegistry::Shared().Create(play->prison == 2 ? "CP_PlayArea" : "PlayArea");
     if (!scene) return CommandResult::failed("no kitchen to open");
     host.engine().director().replaceScene(scene);
     host.stepFrames(1);
@@ -126,16 +137,19 @@ void addBotCommands(Host& host) {
     return CommandResult::ok();
   }});
   r.add("unlocks", {"unlocks all PRISON | unlocks by-level PRISON LEVEL SEED", 2, 4, true, [&host](const Args& a) {
-    int prison = 0, level = 0, seed = 0;
-    const bool all = a[0] == "all" && a.size() == 2;
-    const bool byLevel = a[0] == "by-level" && a.size() == 4 && wholeNumber(a[2], 1, game::kLevelCount, level) &&
-                         wholeNumber(a[3], 0, 1 << 30, seed);
-    if ((!all && !byLevel) || !wholeNumber(a[1], 1, game::kPrisonCount, prison)) {
-      return CommandResult::bad("unlocks takes all PRISON or by-level PRISON LEVEL SEED");
+    const char* usage = "unlocks takes all PRISON or by-level PRISON LEVEL SEED";
+    std::string why;
+    if (a[0] == "all" && a.size() == 2) {
+      const std::optional<int> prison = readInt(a[1], kPrisons, why);
+      if (!prison) return CommandResult::bad(std::string(usage) + ": " + why);
+      saveUnlocks(host.engine().store(), allUnlocked(*prison));
+      return CommandResult::ok();
     }
+    if (a[0] != "by-level" || a.size() != 4) return CommandResult::bad(usage);
+    const std::optional<PlayArgs> play = readPlay(a[1], a[2], a[3], why);
+    if (!play) return CommandResult::bad(std::string(usage) + ": " + why);
     game::FillLevelDesignTables();  // the coins of each win
-    saveUnlocks(host.engine().store(),
-                all ? allUnlocked(prison) : unlockedByLevel(prison, level, static_cast<unsigned>(seed)));
+    saveUnlocks(host.engine().store(), unlockedByLevel(play->prison, play->level, play->seed));
     return CommandResult::ok();
   }});
 }
