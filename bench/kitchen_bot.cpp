@@ -2,8 +2,9 @@
 // level 50 with a 660 s clock, dishes 1 to 12 and every tool unlocked. Its
 // keep-clean and keep-every-customer targets are switched off so that the
 // level runs its whole time however the player does. Today's test player
-// and the planning one each play it; reports the game seconds played and
-// the ratio of game time to wall time.
+// and the planning one each play it; reports the game seconds played, the
+// ratio of game time to wall time with and without the setup before the
+// first frame, and that setup's time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,6 +30,7 @@ constexpr long kMostFrames = 60L * 60 * 30;
 
 struct Played {
   double gameSeconds = 0;
+  double setupSeconds = 0;  // content, store and scene before the first frame played
   bool ended = false;
 };
 
@@ -54,6 +56,7 @@ struct PlanningPlayer {
 
 template <class Player>
 Played playLevel() {
+  const auto start = std::chrono::steady_clock::now();
   benchsupport::ScratchDir dir;
   engine::Engine engine(engine::EngineOptions{.seed = 5, .echoLog = false});
   engine.files().setWritablePath(dir.path().string() + "/");
@@ -75,6 +78,7 @@ Played playLevel() {
   auto* area = dynamic_cast<kitchen::PlayArea*>(director.runningScene()->getChildByName("PlayArea"));
   Player player(*area, engine);
   Played played;
+  played.setupSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (long frame = 0; frame < kMostFrames && !(played.ended = player.stepAndSeeEnd()); ++frame) {
     director.step(kFrame);
     played.gameSeconds += kFrame;
@@ -87,15 +91,21 @@ template <class Player>
 void wholeLevel(benchmark::State& state) {
   double gameSeconds = 0;
   double wallSeconds = 0;
+  double setupSeconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const Played played = playLevel<Player>();
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gameSeconds += played.gameSeconds;
+    setupSeconds += played.setupSeconds;
     if (!played.ended) state.SkipWithError("the level did not end");
   }
   state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
   state.counters["game_per_wall"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+  // The same without the setup: how fast the level itself plays.
+  const double playSeconds = wallSeconds - setupSeconds;
+  state.counters["game_per_play_wall"] = playSeconds > 0 ? gameSeconds / playSeconds : 0;
+  state.counters["setup_ms"] = 1000 * setupSeconds / static_cast<double>(state.iterations());
 }
 
 }  // namespace

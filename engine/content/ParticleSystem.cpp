@@ -19,7 +19,7 @@ std::uint32_t seedFromName(const std::string& name) {
   return hash;
 }
 
-ColorF clampColour(ColorF c) {
+inline ColorF clampColour(ColorF c) {
   return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
           std::clamp(c.a, 0.0f, 1.0f)};
 }
@@ -159,7 +159,8 @@ void ParticleSystem::update(float dt) {
       particles_.pop_back();
       continue;
     }
-    const float distance = p.offset.length();
+    // sqrt of the square, not hypot: no overflow at particle sizes, and hypot is the frame's dearest call.
+    const float distance = std::sqrt(p.offset.x * p.offset.x + p.offset.y * p.offset.y);
     const Vec2 radial = distance > 0 ? p.offset * (1.0f / distance) : Vec2{};
     const Vec2 tangential{-radial.y, radial.x};
     const Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + config_.gravity;
