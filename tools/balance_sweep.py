@@ -111,6 +111,9 @@ def row_of(play, m, wall):
     worst = min(slack)
     row["missed"] = "; ".join(missed)
     row["margin"] = f"{worst[0]:+.0f}% {worst[1]}"
+    if "no-lost-customer" in keep_clean and int(m["lost"]) > 0:
+        # A lost customer ends the level there: how close it came is the clock it had left.
+        row["margin"] = f"customer lost {m['first_lost']} s before the end"
     return row
 
 
@@ -203,29 +206,28 @@ def summary(rows, seeds, wall):
     out.append("")
     out.append("## Every level")
     out.append("")
-    out.append("Per prison and level: the targets (goals of the first seed), then for each unlock profile the "
-               "plays won of the seeds, the best stars, and the closest margin of the best play "
-               "(its tightest target, in percent over or under the goal; the star bar against its 65 % mark).")
-    out.append("")
-    out.append("| prison | level | targets | all: won | all: stars | all: margin | by-level: won | by-level: stars | by-level: missed |")
-    out.append("|---|---|---|---|---|---|---|---|---|")
+    out.append("Per prison and level: the targets (goals of the first seed), the plays won of the seeds, and of "
+               "the best play its stars, coins, the clock's seconds left when every target was met and the star "
+               "bar stood at its first mark (or, lost, the target it missed), and its margin (its tightest target, in percent over or under the "
+               "goal; the star bar against its 65 % mark; or the clock left when a customer was lost); then the targets the lost plays missed.")
     levels = sorted({(p, lv) for (p, _, lv) in by_level})
-    for prison, level in levels:
-        cells = [str(prison), str(level)]
-        first = (by_level.get((prison, "all", level)) or by_level.get((prison, "by-level", level)))[0]
-        cells.append(first["targets"])
-        for profile in PROFILES:
+    for profile in PROFILES:
+        out.append("")
+        out.append(f"### Unlocks: {profile}")
+        out.append("")
+        out.append("| prison | level | targets | won | stars | coins | time left | margin | missed |")
+        out.append("|---|---|---|---|---|---|---|---|---|")
+        for prison, level in levels:
             v = by_level.get((prison, profile, level), [])
+            if not v:
+                continue
             won = [r for r in v if r["result"] == "won"]
-            best = max(v, key=lambda r: (r["result"] == "won", int(r["stars"]), int(r["coins"])), default=None)
-            cells.append(f"{len(won)}/{len(v)}")
-            cells.append(best["stars"] if best else "")
-            if profile == "all":
-                cells.append(best["margin"] if best else "")
-            else:
-                missed = sorted({r["missed"].split(" ")[0] for r in v if r["result"] == "lost"})
-                cells.append(", ".join(missed))
-        out.append("| " + " | ".join(cells) + " |")
+            best = max(v, key=lambda r: (r["result"] == "won", int(r["stars"]), int(r["coins"])))
+            left = f"{best['secured_left_s']} s" if best["result"] == "won" else best["missed"]
+            missed = sorted({r["missed"].split(" ")[0] for r in v if r["result"] == "lost"})
+            cells = [str(prison), str(level), v[0]["targets"], f"{len(won)}/{len(v)}", best["stars"], best["coins"],
+                     left, best["margin"], ", ".join(missed)]
+            out.append("| " + " | ".join(cells) + " |")
     return "\n".join(out) + "\n"
 
 
