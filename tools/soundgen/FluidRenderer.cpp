@@ -17,10 +17,16 @@ struct SynthDeleter {
   void operator()(fluid_synth_t* s) const { delete_fluid_synth(s); }
 };
 
-void quietenFluidSynth() {
+// FluidSynth fills its shared default modulators when the first synth is
+// made, and marks that done before it is: a second thread making a synth at
+// the same moment can copy them half filled and play differently. So the
+// first synth is made here, once, before any thread makes its own.
+void prepareFluidSynth() {
   static std::once_flag once;
   std::call_once(once, [] {
     for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
+    std::unique_ptr<fluid_synth_t, SynthDeleter> first(new_fluid_synth(settings.get()));
   });
 }
 
@@ -36,7 +42,7 @@ void apply(fluid_synth_t* synth, const MidiEvent& e) {
 }  // namespace
 
 Audio renderMidi(std::vector<MidiEvent> events, std::size_t frames, const SynthSetup& setup) {
-  quietenFluidSynth();
+  prepareFluidSynth();
   std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
   fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
   fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
