@@ -57,6 +57,20 @@ TEST(ArtRender, PlacesEachLayerInItsRectangleAndKeepsTheirIdsApart) {
   EXPECT_EQ(image.at(32, 25).r, 255) << "and nowhere else";
 }
 
+TEST(ArtRender, TurnsAPlacedLayerAboutItsCentre) {
+  // A 20 x 6 bar placed at (10, 17) and turned a quarter round stands 6 x 20
+  // about the same centre (20, 20): wheels put their prizes on this way.
+  const char* bar = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 20 6\"><rect width=\"20\" height=\"6\" fill=\"#000000\"/></svg>";
+  const auto upright = inkOf(draw({{bar, assets::Rect{10, 17, 20, 6}, "bar"}}, 40, 40));
+  EXPECT_EQ(upright.left, 10);
+  EXPECT_EQ(upright.top, 17);
+  const auto turned = inkOf(draw({{bar, assets::Rect{10, 17, 20, 6}, "bar", 90}}, 40, 40));
+  EXPECT_EQ(turned.left, 17);
+  EXPECT_EQ(turned.right, 22);
+  EXPECT_EQ(turned.top, 10);
+  EXPECT_EQ(turned.bottom, 29);
+}
+
 TEST(ArtRender, ShrinksWordsIntoTheirBoxAndCentresThem) {
   const std::string text =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 100\"><text x=\"100\" y=\"60\" text-anchor=\"middle\" "

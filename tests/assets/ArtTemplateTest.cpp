@@ -122,9 +122,19 @@ TEST_F(ArtFolder, ExpandsNumberedRowsWithTheirWordsAndLayers) {
   EXPECT_EQ(french->layers[1].place->x, 10);  // 10 % of 100
   EXPECT_EQ(french->layers[1].place->y, 10);  // 20 % of 50
   EXPECT_EQ(french->layers[1].place->width, 50);
+  EXPECT_EQ(french->layers[1].turn, 0);
   EXPECT_EQ(french->where, "buttons/pictures.tsv:2");
   EXPECT_EQ(art.templates.count("shared/icon.svg"), 1u);
   EXPECT_EQ(art.find("Icon.png"), nullptr) << "a picture no row names stays a stand-in";
+}
+
+TEST_F(ArtFolder, TurnsALayerByItsFifthPlaceValue) {
+  rows("Plain.png\t\twide.svg@10,0,40,40,-25.5+shared/icon.svg@0,0,100,50,180\t\n");
+  const auto* plain = read().find("Plain.png");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->layers[0].place->width, 40);
+  EXPECT_DOUBLE_EQ(plain->layers[0].turn, -25.5);
+  EXPECT_DOUBLE_EQ(plain->layers[1].turn, 180);
 }
 
 TEST_F(ArtFolder, WordsKeepTheirLineBreaks) {
@@ -139,6 +149,7 @@ TEST_F(ArtFolder, RefusesRowsThatCannotBeDrawn) {
       "Plain.png\t\tmissing.svg\t\n",                         // no such template
       "Plain.png\t\twide.svg@90,0,20,20\t\n",                 // placed outside the picture
       "Plain.png\t\twide.svg@0,0,20\t\n",                     // a place has four numbers
+      "Plain.png\t\twide.svg@0,0,20,20,quarter\t\n",          // and a turn in degrees
       "Plain.png\t\twide.svg+\t\n",                           // an empty layer
       "Plain.png\t\twide.svg\tnovalue\n",                     // a parameter is key=value
       "Yes%d.png\t1-3\twide.svg\ttext=@maybe\n",              // no such word

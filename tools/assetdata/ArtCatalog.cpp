@@ -31,10 +31,28 @@ Words readWords(const fs::path& path) {
 }
 
 // x,y,w,h in picture pixels, each may instead be a percentage of the
-// picture's width (x, w) or height (y, h).
-Rect parsePlace(const std::string& text, int width, int height) {
+// picture's width (x, w) or height (y, h); a fifth value turns the layer
+// clockwise by that many degrees about the rectangle's centre.
+struct Place {
+  Rect rect;
+  double turn = 0;
+};
+
+double parseDegrees(const std::string& text) {
+  std::size_t used = 0;
+  double degrees = 0;
+  try {
+    degrees = std::stod(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (text.empty() || used != text.size()) throw std::runtime_error("a layer's turn is in degrees: '" + text + "'");
+  return degrees;
+}
+
+Place parsePlace(const std::string& text, int width, int height) {
   const auto parts = splitOn(text, ',');
-  if (parts.size() != 4) throw std::runtime_error("a layer's place is x,y,w,h: '" + text + "'");
+  if (parts.size() != 4 && parts.size() != 5) throw std::runtime_error("a layer's place is x,y,w,h[,degrees]: '" + text + "'");
   int values[4];
   for (int i = 0; i < 4; ++i) {
     const std::string& part = parts[static_cast<std::size_t>(i)];
@@ -45,7 +63,7 @@ Rect parsePlace(const std::string& text, int width, int height) {
       values[i] = parseUnsigned(part);
     }
   }
-  return {values[0], values[1], values[2], values[3]};
+  return {{values[0], values[1], values[2], values[3]}, parts.size() == 5 ? parseDegrees(parts[4]) : 0.0};
 }
 
 struct LayerText {
@@ -67,13 +85,15 @@ std::vector<LayerText> parseLayers(const std::string& text, const std::string& f
 std::vector<ArtLayer> placeLayers(const std::vector<LayerText>& layers, const Picture& picture) {
   std::vector<ArtLayer> placed;
   for (const auto& layer : layers) {
-    ArtLayer out{layer.file, std::nullopt};
+    ArtLayer out{layer.file, std::nullopt, 0.0};
     if (!layer.place.empty()) {
-      const Rect r = parsePlace(layer.place, picture.width, picture.height);
+      const Place place = parsePlace(layer.place, picture.width, picture.height);
+      const Rect& r = place.rect;
       if (r.width < 1 || r.height < 1 || r.x + r.width > picture.width || r.y + r.height > picture.height) {
         throw std::runtime_error(layer.file + " is placed outside " + picture.name);
       }
       out.place = r;
+      out.turn = place.turn;
     }
     placed.push_back(std::move(out));
   }

@@ -15,10 +15,11 @@
 namespace qb::assets {
 
 // One template drawn into the picture: over the whole picture, or into a
-// rectangle of it (picture pixels).
+// rectangle of it (picture pixels), turned about the rectangle's centre.
 struct ArtLayer {
   std::string file;  // relative to assets/art/, e.g. "buttons/round.svg"
   std::optional<Rect> place;
+  double turn = 0;  // degrees, clockwise
 };
 
 struct ArtPicture {

@@ -21,7 +21,7 @@ std::vector<FilledLayer> familyLayers(const assets::Picture& p, const assets::Ar
   std::vector<FilledLayer> layers;
   for (const auto& layer : art.layers) {
     const std::string where = art.where + " (" + layer.file + " for " + p.name + ")";
-    layers.push_back({assets::fillTemplate(s.art.templates.at(layer.file), values, where), layer.place, where});
+    layers.push_back({assets::fillTemplate(s.art.templates.at(layer.file), values, where), layer.place, where, layer.turn});
   }
   return layers;
 }

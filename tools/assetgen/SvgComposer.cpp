@@ -122,7 +122,14 @@ std::string composePicture(const std::vector<FilledLayer>& layers, int width, in
     const FilledLayer& layer = layers[k];
     try {
       const auto placed = placedLayer(layer, "l" + std::to_string(k + 1) + "-", layers.size() > 1, width, height);
-      root.append_copy(placed.document_element());
+      pugi::xml_node parent = root;
+      if (layer.turn != 0) {
+        const assets::Rect place = layer.place.value_or(assets::Rect{0, 0, width, height});
+        parent = root.append_child("g");
+        parent.append_attribute("transform") =
+            format("rotate(%.3f %.3f %.3f)", layer.turn, place.x + place.width / 2.0, place.y + place.height / 2.0, 0, 0).c_str();
+      }
+      parent.append_copy(placed.document_element());
     } catch (const std::exception& e) {
       throw std::runtime_error(layer.where + ": " + e.what());
     }

@@ -19,6 +19,7 @@ struct FilledLayer {
   std::string svg;  // the template with its placeholders filled
   std::optional<assets::Rect> place;
   std::string where;  // for messages
+  double turn = 0;    // degrees clockwise about the place's centre
 };
 
 // Throws std::runtime_error naming the layer when its SVG is malformed, has
