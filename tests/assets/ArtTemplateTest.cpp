@@ -130,11 +130,34 @@ TEST_F(ArtFolder, ExpandsNumberedRowsWithTheirWordsAndLayers) {
 
 TEST_F(ArtFolder, TurnsALayerByItsFifthPlaceValue) {
   rows("Plain.png\t\twide.svg@10,0,40,40,-25.5+shared/icon.svg@0,0,100,50,180\t\n");
-  const auto* plain = read().find("Plain.png");
+  const auto art = read();
+  const auto* plain = art.find("Plain.png");
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->layers[0].place->width, 40);
   EXPECT_DOUBLE_EQ(plain->layers[0].turn, -25.5);
   EXPECT_DOUBLE_EQ(plain->layers[1].turn, 180);
+}
+
+TEST_F(ArtFolder, GivesALayerItsRolesParameters) {
+  // Two people of one template in one picture, each in its own colours; a
+  // key its role lacks falls back to the picture's own.
+  rows("Plain.png\t\tshared/icon.svg:dad@0,0,50,50+shared/icon.svg:mum@50,0,50,50+wide.svg\t"
+       "dad.top=$green;mum.top=#FF0000;top=#0000FF;hair=#000000;mum.hair=#FFFFFF\n");
+  const auto art = read();
+  const auto* plain = art.find("Plain.png");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_EQ(plain->layers.size(), 3u);
+  EXPECT_EQ(plain->layers[0].file, "shared/icon.svg");
+  EXPECT_EQ(plain->layers[0].role, "dad");
+  EXPECT_EQ(plain->layers[0].place->width, 50);
+  const auto dad = assets::layerParams(*plain, plain->layers[0]);
+  const auto mum = assets::layerParams(*plain, plain->layers[1]);
+  const auto none = assets::layerParams(*plain, plain->layers[2]);
+  EXPECT_EQ(dad.at("top"), "$green");
+  EXPECT_EQ(dad.at("hair"), "#000000");
+  EXPECT_EQ(mum.at("top"), "#FF0000");
+  EXPECT_EQ(mum.at("hair"), "#FFFFFF");
+  EXPECT_EQ(none.at("top"), "#0000FF");
 }
 
 TEST_F(ArtFolder, WordsKeepTheirLineBreaks) {
@@ -151,6 +174,7 @@ TEST_F(ArtFolder, RefusesRowsThatCannotBeDrawn) {
       "Plain.png\t\twide.svg@0,0,20\t\n",                     // a place has four numbers
       "Plain.png\t\twide.svg@0,0,20,20,quarter\t\n",          // and a turn in degrees
       "Plain.png\t\twide.svg+\t\n",                           // an empty layer
+      "Plain.png\t\twide.svg:@0,0,20,20\t\n",                 // an empty role
       "Plain.png\t\twide.svg\tnovalue\n",                     // a parameter is key=value
       "Yes%d.png\t1-3\twide.svg\ttext=@maybe\n",              // no such word
       "Yes%d.png\t9\twide.svg\ttext=@yes\n",                  // not in the manifest

@@ -68,16 +68,22 @@ Place parsePlace(const std::string& text, int width, int height) {
 
 struct LayerText {
   std::string file, place;  // place empty: the whole picture
+  std::string role;
 };
 
 std::vector<LayerText> parseLayers(const std::string& text, const std::string& family) {
   std::vector<LayerText> layers;
   for (const auto& part : splitOn(text, '+')) {
     const auto at = part.find('@');
-    const std::string file = part.substr(0, at);
+    std::string file = part.substr(0, at), role;
+    if (const auto colon = file.find(':'); colon != std::string::npos) {
+      role = file.substr(colon + 1);
+      file.resize(colon);
+      if (role.empty()) throw std::runtime_error("empty role in '" + part + "'");
+    }
     if (file.empty()) throw std::runtime_error("empty layer in '" + text + "'");
     layers.push_back({file.find('/') == std::string::npos ? family + "/" + file : file,
-                      at == std::string::npos ? "" : part.substr(at + 1)});
+                      at == std::string::npos ? "" : part.substr(at + 1), role});
   }
   return layers;
 }
@@ -85,7 +91,7 @@ std::vector<LayerText> parseLayers(const std::string& text, const std::string& f
 std::vector<ArtLayer> placeLayers(const std::vector<LayerText>& layers, const Picture& picture) {
   std::vector<ArtLayer> placed;
   for (const auto& layer : layers) {
-    ArtLayer out{layer.file, std::nullopt, 0.0};
+    ArtLayer out{layer.file, std::nullopt, 0.0, layer.role};
     if (!layer.place.empty()) {
       const Place place = parsePlace(layer.place, picture.width, picture.height);
       const Rect& r = place.rect;
@@ -136,6 +142,16 @@ std::vector<fs::path> familyFolders(const fs::path& artRoot) {
 }
 
 }  // namespace
+
+std::map<std::string, std::string> layerParams(const ArtPicture& picture, const ArtLayer& layer) {
+  auto params = picture.params;
+  if (layer.role.empty()) return params;
+  const std::string prefix = layer.role + ".";
+  for (const auto& [key, value] : picture.params) {
+    if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0) params[key.substr(prefix.size())] = value;
+  }
+  return params;
+}
 
 const ArtPicture* ArtCatalog::find(const std::string& name) const {
   const auto it = pictures.find(name);

@@ -16,10 +16,14 @@ namespace qb::assets {
 
 // One template drawn into the picture: over the whole picture, or into a
 // rectangle of it (picture pixels), turned about the rectangle's centre.
+// A layer with a role ("person.svg:dad") reads the row's "dad.key"
+// parameters as its "key" ones, so one template can be drawn twice in a
+// picture with parameters of its own.
 struct ArtLayer {
   std::string file;  // relative to assets/art/, e.g. "buttons/round.svg"
   std::optional<Rect> place;
   double turn = 0;  // degrees, clockwise
+  std::string role;
 };
 
 struct ArtPicture {
@@ -30,6 +34,10 @@ struct ArtPicture {
   // name has numbers.
   std::map<std::string, std::string> params;
 };
+
+// The parameters a layer is filled with: the picture's, with its role's
+// "role.key" values standing in for "key".
+std::map<std::string, std::string> layerParams(const ArtPicture& picture, const ArtLayer& layer);
 
 struct ArtCatalog {
   std::map<std::string, ArtPicture> pictures;    // by picture name

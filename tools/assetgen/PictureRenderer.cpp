@@ -11,15 +11,15 @@ namespace qb::assetgen {
 namespace {
 
 std::vector<FilledLayer> familyLayers(const assets::Picture& p, const assets::ArtPicture& art, const RenderSources& s) {
-  // Every template may also use the picture's own size, caption and colour.
-  auto params = art.params;
-  params.emplace("width", std::to_string(p.width));
-  params.emplace("height", std::to_string(p.height));
-  params.emplace("caption", p.caption);
-  params.emplace("colour", assets::toHex(p.colour));
-  const assets::TemplateValues values{params, s.art.palette, s.fontFamilies};
   std::vector<FilledLayer> layers;
   for (const auto& layer : art.layers) {
+    // Every template may also use the picture's own size, caption and colour.
+    auto params = assets::layerParams(art, layer);
+    params.emplace("width", std::to_string(p.width));
+    params.emplace("height", std::to_string(p.height));
+    params.emplace("caption", p.caption);
+    params.emplace("colour", assets::toHex(p.colour));
+    const assets::TemplateValues values{params, s.art.palette, s.fontFamilies};
     const std::string where = art.where + " (" + layer.file + " for " + p.name + ")";
     layers.push_back({assets::fillTemplate(s.art.templates.at(layer.file), values, where), layer.place, where, layer.turn});
   }
