@@ -1,0 +1,128 @@
+// The menu screens' drawn pictures keep what the game relies on: the wheels
+// show the prize the game pays under their pointer, the unlock machine's
+// wheels name the dish and tool it unlocks, and white words stay readable
+// where the game writes them over a picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "AssetTestSupport.h"
+#include "assetdata/ArtCatalog.h"
+
+namespace qb::assettest {
+namespace {
+
+const assets::ArtCatalog& art() {
+  static const auto catalog = assets::readArtCatalog(kSourceDir / "art", manifest());
+  return catalog;
+}
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// WCAG relative luminance of an sRGB pixel.
+double luminance(const std::uint8_t* p) {
+  const auto linear = [](std::uint8_t v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+}
+
+enum class Prize { Coins, Diamonds, Grocery };
+
+Prize prizeOfIcon(const std::string& file) {
+  if (file.find("coin") != std::string::npos) return Prize::Coins;
+  if (file.find("diamond") != std::string::npos || file.find("gem") != std::string::npos) return Prize::Diamonds;
+  if (file.find("grocery") != std::string::npos) return Prize::Grocery;
+  throw std::runtime_error("no prize icon: " + file);
+}
+
+TEST(ScreensArt, RewardWheelShowsThePrizeThePointerAwards) {
+  // The game turns the wheel clockwise by the stop angle and pays the
+  // segment that then lies under the pointer at the top: the one drawn that
+  // many degrees counter-clockwise from the top.
+  struct Stop {
+    int angle;
+    const char* amount;
+    Prize prize;
+  };
+  const Stop stops[] = {{60, "10", Prize::Diamonds}, {120, "20", Prize::Grocery}, {180, "100", Prize::Coins},
+                        {240, "10", Prize::Grocery}, {300, "5", Prize::Diamonds}, {360, "50", Prize::Coins}};
+  const auto* wheel = art().find("25_6_19_VKT_Spineround.png");
+  ASSERT_NE(wheel, nullptr);
+  for (const Stop& stop : stops) {
+    const int drawnAt = (360 - stop.angle) % 360;  // clockwise from the top
+    const int segment = drawnAt / 60 + 1;
+    EXPECT_EQ(wheel->params.at("t" + std::to_string(segment)), stop.amount) << "stop " << stop.angle;
+    const auto icon = std::find_if(wheel->layers.begin(), wheel->layers.end(), [&](const assets::ArtLayer& l) {
+      return l.place && std::lround(l.turn) % 360 == drawnAt && l.file.rfind("currency/", 0) == 0;
+    });
+    ASSERT_NE(icon, wheel->layers.end()) << "no prize icon turned to " << drawnAt;
+    EXPECT_EQ(prizeOfIcon(icon->file), stop.prize) << "stop " << stop.angle << ": " << icon->file;
+    // The icon sits in its segment, out from the wheel's centre along its angle.
+    const double cx = icon->place->x + icon->place->width / 2.0 - 220, cy = icon->place->y + icon->place->height / 2.0 - 220;
+    const double iconAngle = std::fmod(std::atan2(cx, -cy) * 180 / M_PI + 360, 360);
+    EXPECT_NEAR(iconAngle, drawnAt, 2) << "stop " << stop.angle;
+  }
+}
+
+TEST(ScreensArt, UnlockWheelsNameTheDishesAndToolsInTheirOrder) {
+  // Dish d and tool t are drawn (d - 1) and (t - 1) segments clockwise from
+  // the top: the wheels' names follow the dishes' and tools' own pictures.
+  struct Wheel {
+    const char* picture;
+    const char* key;
+    int count;
+    const char* named;  // a picture of each, captioned with its name
+  };
+  const Wheel wheels[] = {{"25_6_19_VKT_SMSpin_I-Food.png", "d", 14, "25_6_19_VKT_level_food%d.png"},
+                          {"25_6_19_VKT_SMSpin_C-Food.png", "d", 10, "25_6_19_VKT_CP_level_food%d.png"},
+                          {"25_6_19_VKT_SMSpin_I-Tools.png", "t", 5, "25_6_19_VKT_SMSpin_ClaimTool%d.png"},
+                          {"25_6_19_VKT_SMSpin_C-Tool.png", "t", 4, "25_6_19_VKT_SMSpin_CHClaimTool%d.png"}};
+  for (const Wheel& w : wheels) {
+    const auto* drawn = art().find(w.picture);
+    ASSERT_NE(drawn, nullptr) << w.picture;
+    for (int n = 1; n <= w.count; ++n) {
+      std::string named = w.named;
+      named.replace(named.find("%d"), 2, std::to_string(n));
+      const auto said = drawn->params.find(w.key + std::to_string(n));
+      ASSERT_NE(said, drawn->params.end()) << w.picture << " segment " << n;
+      EXPECT_NE(lower(picture(named).caption).find(lower(said->second)), std::string::npos)
+          << w.picture << " segment " << n << " says " << said->second << ", " << named << " is " << picture(named).caption;
+    }
+    EXPECT_EQ(drawn->params.count(w.key + std::to_string(w.count + 1)), 0u) << w.picture << " has a segment too many";
+  }
+}
+
+TEST(ScreensArt, WhiteWordsStayReadableOverThePicturesUnderThem) {
+  // The loading tip (white, bold, size 20, centred at (512, 40) of a
+  // 1280 x 768 picture at (512, 384)) and the story's sentence (white on its
+  // strip) need 4.5 : 1 against every pixel they can cover.
+  struct Area {
+    const char* picture;
+    int left, top, right, bottom;
+  };
+  const Area areas[] = {{"25_6_19_VKT_LoadBg.png", 40, 712, 1240, 745}, {"25_6_19_VKT_JS_TextLine.png", 14, 8, 1266, 56}};
+  for (const Area& a : areas) {
+    const auto& p = picture(a.picture);
+    const auto png = readPng(folderOf(p.set) / p.name, true);
+    ASSERT_TRUE(png) << a.picture;
+    double brightest = 0;
+    for (int y = a.top; y < a.bottom; ++y) {
+      for (int x = a.left; x < a.right; ++x) {
+        const std::uint8_t* px = &png->rgba[(static_cast<std::size_t>(y) * png->width + x) * 4];
+        ASSERT_EQ(px[3], 255) << a.picture << " is not opaque at " << x << "," << y;
+        brightest = std::max(brightest, luminance(px));
+      }
+    }
+    EXPECT_GE((1.0 + 0.05) / (brightest + 0.05), 4.5) << a.picture << ": white words lose against its brightest pixel";
+  }
+}
+
+}  // namespace
+}  // namespace qb::assettest
