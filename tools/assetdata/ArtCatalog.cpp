@@ -39,15 +39,9 @@ struct Place {
 };
 
 double parseDegrees(const std::string& text) {
-  std::size_t used = 0;
-  double degrees = 0;
-  try {
-    degrees = std::stod(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (text.empty() || used != text.size()) throw std::runtime_error("a layer's turn is in degrees: '" + text + "'");
-  return degrees;
+  const auto degrees = parseNumber(text);
+  if (!degrees) throw std::runtime_error("a layer's turn is in degrees: '" + text + "'");
+  return *degrees;
 }
 
 Place parsePlace(const std::string& text, int width, int height) {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "assetdata/Tsv.h"
+
 namespace qb::assets {
 namespace {
 
@@ -90,15 +92,9 @@ class Expression {
     return v;
   }
   double number(const std::string& text) const {
-    std::size_t used = 0;
-    double v = 0;
-    try {
-      v = std::stod(text, &used);
-    } catch (const std::exception&) {
-      used = 0;
-    }
-    if (used != text.size() || text.empty()) fail("'" + text + "' is not a number");
-    return v;
+    const auto v = parseNumber(text);
+    if (!v) fail("'" + text + "' is not a number");
+    return *v;
   }
 
   const std::string& text_;

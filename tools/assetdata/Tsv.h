@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ std::vector<std::string> splitOn(const std::string& text, char separator);
 std::string readTextFile(const std::filesystem::path& path);
 // A whole non-negative decimal number; throws on anything else.
 int parseUnsigned(const std::string& text);
+// A whole decimal number (sign, fraction, exponent); nothing when the text is
+// anything else.
+std::optional<double> parseNumber(const std::string& text);
 // Every occurrence of `what` replaced by `with`, left to right.
 std::string replaceAll(std::string text, const std::string& what, const std::string& with);
 // "\n" (a backslash and an n) in a table's text becomes a line break.
