@@ -26,13 +26,15 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kBlock = 16;
 // Filtering differs (the window smooths stretched pictures, the software
-// canvas takes the nearest texel), so single pixels may differ along edges;
-// no 16 x 16 block may differ by more than this on average, in any channel.
+// canvas takes the nearest texel), so single pixels may differ along every
+// edge of a drawn picture, the more so the more it shows; a 16 x 16 block's
+// average is what a misplaced picture changes. No block may differ by more
+// than this on average in any channel, nor all blocks by more than that.
 constexpr double kMostBlockDifference = 24;
-constexpr double kMostMeanDifference = 3;
+constexpr double kMostMeanDifference = 2;
 
 struct Difference {
-  double mean = 0;      // over every channel of every pixel
+  double mean = 0;  // over every channel of every block
   double worstBlock = 0;
   int worstX = 0, worstY = 0;
 };
@@ -40,29 +42,29 @@ struct Difference {
 Difference compare(const engine::RgbaImage& a, const engine::RgbaImage& b) {
   Difference d;
   double total = 0;
+  int blocks = 0;
   for (int by = 0; by < a.height; by += kBlock) {
     for (int bx = 0; bx < a.width; bx += kBlock) {
       double sums[3] = {0, 0, 0};
       int count = 0;
       for (int y = by; y < std::min(by + kBlock, a.height); ++y) {
         for (int x = bx; x < std::min(bx + kBlock, a.width); ++x) {
-          for (int c = 0; c < 3; ++c) {
-            const int delta = int(a.at(x, y)[c]) - int(b.at(x, y)[c]);
-            sums[c] += delta;
-            total += std::abs(delta);
-          }
+          for (int c = 0; c < 3; ++c) sums[c] += int(a.at(x, y)[c]) - int(b.at(x, y)[c]);
           ++count;
         }
       }
       for (double sum : sums) {
-        if (std::fabs(sum) / count > d.worstBlock) {
-          d.worstBlock = std::fabs(sum) / count;
+        const double block = std::fabs(sum) / count;
+        total += block;
+        if (block > d.worstBlock) {
+          d.worstBlock = block;
           d.worstX = bx, d.worstY = by;
         }
       }
+      blocks += 3;
     }
   }
-  d.mean = total / (double(a.width) * a.height * 3);
+  d.mean = total / blocks;
   return d;
 }
 
