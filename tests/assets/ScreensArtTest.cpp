@@ -1,6 +1,6 @@
 // The menu screens' drawn pictures keep what the game relies on: the wheels
 // show the prize the game pays under their pointer, the unlock machine's
-// wheels name the dish and tool it unlocks, and white words stay readable
+// wheels show the dish and tool it unlocks, and white words stay readable
 // where the game writes them over a picture.
 #include <gtest/gtest.h>
 
@@ -71,31 +71,77 @@ TEST(ScreensArt, RewardWheelShowsThePrizeThePointerAwards) {
   }
 }
 
-TEST(ScreensArt, UnlockWheelsNameTheDishesAndToolsInTheirOrder) {
-  // Dish d and tool t are drawn (d - 1) and (t - 1) segments clockwise from
-  // the top: the wheels' names follow the dishes' and tools' own pictures.
+TEST(ScreensArt, UnlockDishWheelsNameTheDishesInTheirOrder) {
+  // Dish d is drawn (d - 1) segments clockwise from the top: the wheels'
+  // names follow the dishes' own pictures.
   struct Wheel {
     const char* picture;
-    const char* key;
     int count;
     const char* named;  // a picture of each, captioned with its name
   };
-  const Wheel wheels[] = {{"25_6_19_VKT_SMSpin_I-Food.png", "d", 14, "25_6_19_VKT_level_food%d.png"},
-                          {"25_6_19_VKT_SMSpin_C-Food.png", "d", 10, "25_6_19_VKT_CP_level_food%d.png"},
-                          {"25_6_19_VKT_SMSpin_I-Tools.png", "t", 5, "25_6_19_VKT_SMSpin_ClaimTool%d.png"},
-                          {"25_6_19_VKT_SMSpin_C-Tool.png", "t", 4, "25_6_19_VKT_SMSpin_CHClaimTool%d.png"}};
+  const Wheel wheels[] = {{"25_6_19_VKT_SMSpin_I-Food.png", 14, "25_6_19_VKT_level_food%d.png"},
+                          {"25_6_19_VKT_SMSpin_C-Food.png", 10, "25_6_19_VKT_CP_level_food%d.png"}};
   for (const Wheel& w : wheels) {
     const auto* drawn = art().find(w.picture);
     ASSERT_NE(drawn, nullptr) << w.picture;
     for (int n = 1; n <= w.count; ++n) {
       std::string named = w.named;
       named.replace(named.find("%d"), 2, std::to_string(n));
-      const auto said = drawn->params.find(w.key + std::to_string(n));
+      const auto said = drawn->params.find("d" + std::to_string(n));
       ASSERT_NE(said, drawn->params.end()) << w.picture << " segment " << n;
       EXPECT_NE(lower(picture(named).caption).find(lower(said->second)), std::string::npos)
           << w.picture << " segment " << n << " says " << said->second << ", " << named << " is " << picture(named).caption;
     }
-    EXPECT_EQ(drawn->params.count(w.key + std::to_string(w.count + 1)), 0u) << w.picture << " has a segment too many";
+    EXPECT_EQ(drawn->params.count("d" + std::to_string(w.count + 1)), 0u) << w.picture << " has a segment too many";
+  }
+}
+
+TEST(ScreensArt, UnlockToolWheelsShowEachToolAsItsClaimPictureInItsSegment) {
+  // Tool t sits (t - 1) segments clockwise from the top, drawn from the same
+  // templates, with the same parameters, as the picture the claim shows, and
+  // turned with its segment, between the hub and the rim.
+  struct Wheel {
+    const char* picture;
+    int count;
+    const char* claim;
+  };
+  const Wheel wheels[] = {{"25_6_19_VKT_SMSpin_I-Tools.png", 5, "25_6_19_VKT_SMSpin_ClaimTool%d.png"},
+                          {"25_6_19_VKT_SMSpin_C-Tool.png", 4, "25_6_19_VKT_SMSpin_CHClaimTool%d.png"}};
+  constexpr double kCentre = 150, kHub = 64, kRim = 147;
+  for (const Wheel& w : wheels) {
+    const auto* wheel = art().find(w.picture);
+    ASSERT_NE(wheel, nullptr) << w.picture;
+    std::size_t next = 1;  // the first layer is the wheel itself
+    for (int t = 1; t <= w.count; ++t) {
+      std::string name = w.claim;
+      name.replace(name.find("%d"), 2, std::to_string(t));
+      const auto* claim = art().find(name);
+      ASSERT_NE(claim, nullptr) << name;
+      const double angle = (t - 1) * 360.0 / w.count;
+      double x = 0, y = 0;
+      for (const assets::ArtLayer& shown : claim->layers) {
+        ASSERT_LT(next, wheel->layers.size()) << w.picture << " lacks tool " << t;
+        const assets::ArtLayer& layer = wheel->layers[next++];
+        EXPECT_EQ(layer.file, shown.file) << w.picture << " tool " << t;
+        EXPECT_NEAR(layer.turn, angle, 0.5) << w.picture << " tool " << t << ": " << layer.file;
+        ASSERT_TRUE(layer.place) << w.picture << " tool " << t;
+        x += layer.place->x + layer.place->width / 2.0 - kCentre;
+        y += layer.place->y + layer.place->height / 2.0 - kCentre;
+        const auto wheelParams = assets::layerParams(*wheel, layer);
+        for (const auto& [key, value] : assets::layerParams(*claim, shown)) {
+          if (key == "n") continue;
+          const auto there = wheelParams.find(key);
+          ASSERT_NE(there, wheelParams.end()) << w.picture << " tool " << t << ": " << layer.file << " lacks " << key;
+          EXPECT_EQ(there->second, value) << w.picture << " tool " << t << ": " << layer.file << " " << key;
+        }
+      }
+      x /= double(claim->layers.size()), y /= double(claim->layers.size());
+      const double off = std::fmod(std::atan2(x, -y) * 180 / M_PI - angle + 540, 360) - 180;
+      EXPECT_LT(std::fabs(off), 6) << w.picture << " tool " << t << " is " << off << " degrees off its segment";
+      EXPECT_GT(std::hypot(x, y), kHub) << w.picture << " tool " << t << " under the hub";
+      EXPECT_LT(std::hypot(x, y), kRim) << w.picture << " tool " << t;
+    }
+    EXPECT_EQ(next, wheel->layers.size()) << w.picture << " shows more than its tools";
   }
 }
 
