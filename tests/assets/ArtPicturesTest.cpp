@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "AssetTestSupport.h"
 #include "assetdata/ArtCatalog.h"
+#include "assetgen/PictureRenderer.h"
 
 namespace qb::assettest {
 namespace {
@@ -43,12 +45,13 @@ TEST(ArtPictures, WordsFollowTheLanguageOfTheName) {
 }
 
 TEST(ArtPictures, StandInsCarryNoCaption) {
-  if (QB_DEV_CAPTIONS) GTEST_SKIP() << "built with developer captions";
   // Stand-ins of one size, colour and shape look alike whatever their caption.
+  // Every picture's stand-in is drawn as the shipped build would draw it had
+  // no family drawn it, so the rule holds however much art there is.
   using Look = std::tuple<int, int, std::uint32_t, std::string>;
   std::map<Look, std::vector<const assets::Picture*>> looks;
   for (const auto& p : manifest()) {
-    if (art().find(p.name) || p.shape.kind == assets::ShapeKind::Wheel) continue;
+    if (p.shape.kind == assets::ShapeKind::Wheel) continue;
     std::string rects;
     for (const auto& r : p.shape.rects) {
       rects += std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," + std::to_string(r.height) + ";";
@@ -56,13 +59,23 @@ TEST(ArtPictures, StandInsCarryNoCaption) {
     const std::uint32_t colour = (p.colour.r << 24) | (p.colour.g << 16) | (p.colour.b << 8) | p.colour.a;
     looks[{p.width, p.height, colour, std::to_string(static_cast<int>(p.shape.kind)) + rects}].push_back(&p);
   }
+  const assets::ArtCatalog noArt;
+  const std::map<std::string, std::string> noFonts;
+  const auto standIn = [&](const assets::Picture& p) { return assetgen::renderPicture(p, {noArt, noFonts}, nullptr); };
   int compared = 0;
   for (const auto& [look, pictures] : looks) {
+    std::optional<assetgen::RenderedPicture> first;
+    bool rasterCompared = false;
     for (std::size_t i = 1; i < pictures.size(); ++i) {
       if (pictures[i]->caption == pictures[0]->caption) continue;
       ++compared;
-      EXPECT_TRUE(pixelsOf(pictures[0]->name) == pixelsOf(pictures[i]->name))
-          << pictures[0]->name << " and " << pictures[i]->name << " differ by their captions";
+      if (!first) first = standIn(*pictures[0]);
+      const auto other = standIn(*pictures[i]);
+      EXPECT_EQ(first->svg, other.svg) << pictures[0]->name << " and " << pictures[i]->name << " differ by their captions";
+      if (!rasterCompared) {  // one drawn pair a look: the drawing adds no caption either
+        rasterCompared = true;
+        EXPECT_TRUE(first->image.pixels() == other.image.pixels()) << pictures[0]->name << " and " << pictures[i]->name;
+      }
     }
   }
   EXPECT_GT(compared, 0) << "some stand-ins share a look";
