@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "AssetTestSupport.h"
@@ -17,11 +16,6 @@ namespace {
 const assets::ArtCatalog& art() {
   static const auto catalog = assets::readArtCatalog(kSourceDir / "art", manifest());
   return catalog;
-}
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
 }
 
 // WCAG relative luminance of an sRGB pixel.
@@ -71,77 +65,56 @@ TEST(ScreensArt, RewardWheelShowsThePrizeThePointerAwards) {
   }
 }
 
-TEST(ScreensArt, UnlockDishWheelsNameTheDishesInTheirOrder) {
-  // Dish d is drawn (d - 1) segments clockwise from the top: the wheels'
-  // names follow the dishes' own pictures.
+TEST(ScreensArt, UnlockWheelsShowEachDishAndToolAsItsOwnPictureInItsSegment) {
+  // Dish d and tool t sit (d - 1) and (t - 1) segments clockwise from the top
+  // (the game unlocks what stops under the pointer), drawn from the same
+  // templates, with the same parameters, as the dish's level picture and the
+  // tool's claim picture, turned with the segment, between hub and rim.
   struct Wheel {
     const char* picture;
     int count;
-    const char* named;  // a picture of each, captioned with its name
+    const char* own;  // each one's own picture
+    double centre, hub, rim;
   };
-  const Wheel wheels[] = {{"25_6_19_VKT_SMSpin_I-Food.png", 14, "25_6_19_VKT_level_food%d.png"},
-                          {"25_6_19_VKT_SMSpin_C-Food.png", 10, "25_6_19_VKT_CP_level_food%d.png"}};
-  for (const Wheel& w : wheels) {
-    const auto* drawn = art().find(w.picture);
-    ASSERT_NE(drawn, nullptr) << w.picture;
-    for (int n = 1; n <= w.count; ++n) {
-      std::string named = w.named;
-      named.replace(named.find("%d"), 2, std::to_string(n));
-      const auto said = drawn->params.find("d" + std::to_string(n));
-      ASSERT_NE(said, drawn->params.end()) << w.picture << " segment " << n;
-      EXPECT_NE(lower(picture(named).caption).find(lower(said->second)), std::string::npos)
-          << w.picture << " segment " << n << " says " << said->second << ", " << named << " is " << picture(named).caption;
-    }
-    EXPECT_EQ(drawn->params.count("d" + std::to_string(w.count + 1)), 0u) << w.picture << " has a segment too many";
-  }
-}
-
-TEST(ScreensArt, UnlockToolWheelsShowEachToolAsItsClaimPictureInItsSegment) {
-  // Tool t sits (t - 1) segments clockwise from the top, drawn from the same
-  // templates, with the same parameters, as the picture the claim shows, and
-  // turned with its segment, between the hub and the rim.
-  struct Wheel {
-    const char* picture;
-    int count;
-    const char* claim;
-  };
-  const Wheel wheels[] = {{"25_6_19_VKT_SMSpin_I-Tools.png", 5, "25_6_19_VKT_SMSpin_ClaimTool%d.png"},
-                          {"25_6_19_VKT_SMSpin_C-Tool.png", 4, "25_6_19_VKT_SMSpin_CHClaimTool%d.png"}};
-  constexpr double kCentre = 150, kHub = 64, kRim = 147;
+  const Wheel wheels[] = {
+      {"25_6_19_VKT_SMSpin_I-Food.png", 14, "25_6_19_VKT_level_food%d.png", 300, 150, 296},
+      {"25_6_19_VKT_SMSpin_C-Food.png", 10, "25_6_19_VKT_CP_level_food%d.png", 300, 150, 296},
+      {"25_6_19_VKT_SMSpin_I-Tools.png", 5, "25_6_19_VKT_SMSpin_ClaimTool%d.png", 150, 64, 147},
+      {"25_6_19_VKT_SMSpin_C-Tool.png", 4, "25_6_19_VKT_SMSpin_CHClaimTool%d.png", 150, 64, 147}};
   for (const Wheel& w : wheels) {
     const auto* wheel = art().find(w.picture);
     ASSERT_NE(wheel, nullptr) << w.picture;
     std::size_t next = 1;  // the first layer is the wheel itself
     for (int t = 1; t <= w.count; ++t) {
-      std::string name = w.claim;
+      std::string name = w.own;
       name.replace(name.find("%d"), 2, std::to_string(t));
-      const auto* claim = art().find(name);
-      ASSERT_NE(claim, nullptr) << name;
+      const auto* itself = art().find(name);
+      ASSERT_NE(itself, nullptr) << name;
       const double angle = (t - 1) * 360.0 / w.count;
       double x = 0, y = 0;
-      for (const assets::ArtLayer& shown : claim->layers) {
-        ASSERT_LT(next, wheel->layers.size()) << w.picture << " lacks tool " << t;
+      for (const assets::ArtLayer& shown : itself->layers) {
+        ASSERT_LT(next, wheel->layers.size()) << w.picture << " lacks segment " << t;
         const assets::ArtLayer& layer = wheel->layers[next++];
-        EXPECT_EQ(layer.file, shown.file) << w.picture << " tool " << t;
-        EXPECT_NEAR(layer.turn, angle, 0.5) << w.picture << " tool " << t << ": " << layer.file;
-        ASSERT_TRUE(layer.place) << w.picture << " tool " << t;
-        x += layer.place->x + layer.place->width / 2.0 - kCentre;
-        y += layer.place->y + layer.place->height / 2.0 - kCentre;
+        EXPECT_EQ(layer.file, shown.file) << w.picture << " segment " << t;
+        EXPECT_NEAR(layer.turn, angle, 0.5) << w.picture << " segment " << t << ": " << layer.file;
+        ASSERT_TRUE(layer.place) << w.picture << " segment " << t;
+        x += layer.place->x + layer.place->width / 2.0 - w.centre;
+        y += layer.place->y + layer.place->height / 2.0 - w.centre;
         const auto wheelParams = assets::layerParams(*wheel, layer);
-        for (const auto& [key, value] : assets::layerParams(*claim, shown)) {
+        for (const auto& [key, value] : assets::layerParams(*itself, shown)) {
           if (key == "n") continue;
           const auto there = wheelParams.find(key);
-          ASSERT_NE(there, wheelParams.end()) << w.picture << " tool " << t << ": " << layer.file << " lacks " << key;
-          EXPECT_EQ(there->second, value) << w.picture << " tool " << t << ": " << layer.file << " " << key;
+          ASSERT_NE(there, wheelParams.end()) << w.picture << " segment " << t << ": " << layer.file << " lacks " << key;
+          EXPECT_EQ(there->second, value) << w.picture << " segment " << t << ": " << layer.file << " " << key;
         }
       }
-      x /= double(claim->layers.size()), y /= double(claim->layers.size());
+      x /= double(itself->layers.size()), y /= double(itself->layers.size());
       const double off = std::fmod(std::atan2(x, -y) * 180 / M_PI - angle + 540, 360) - 180;
-      EXPECT_LT(std::fabs(off), 6) << w.picture << " tool " << t << " is " << off << " degrees off its segment";
-      EXPECT_GT(std::hypot(x, y), kHub) << w.picture << " tool " << t << " under the hub";
-      EXPECT_LT(std::hypot(x, y), kRim) << w.picture << " tool " << t;
+      EXPECT_LT(std::fabs(off), 6) << w.picture << " segment " << t << " is " << off << " degrees off its segment";
+      EXPECT_GT(std::hypot(x, y), w.hub) << w.picture << " segment " << t << " under the hub";
+      EXPECT_LT(std::hypot(x, y), w.rim) << w.picture << " segment " << t;
     }
-    EXPECT_EQ(next, wheel->layers.size()) << w.picture << " shows more than its tools";
+    EXPECT_EQ(next, wheel->layers.size()) << w.picture << " shows more than its segments";
   }
 }
 
