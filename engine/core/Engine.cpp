@@ -80,6 +80,17 @@ Engine& Engine::get() {
 
 bool Engine::exists() { return gEngine != nullptr; }
 
+void Engine::setPicturePreparer(const void* owner, PicturePreparer preparer) {
+  picturePreparer_ = std::move(preparer);
+  picturePreparerOwner_ = picturePreparer_ ? owner : nullptr;
+}
+
+void Engine::clearPicturePreparer(const void* owner) {
+  if (owner != picturePreparerOwner_) return;
+  picturePreparer_ = nullptr;
+  picturePreparerOwner_ = nullptr;
+}
+
 std::optional<Size> Engine::pictureSize(const std::string& file) {
   std::optional<Size> size = pictureSizer_ ? pictureSizer_(file) : std::nullopt;
   if (!size) reportMissingAsset(file);

@@ -76,6 +76,16 @@ class Engine {
   using PictureSizer = std::function<std::optional<Size>(const std::string&)>;
   void setPictureSizer(PictureSizer sizer) { pictureSizer_ = std::move(sizer); }
   std::optional<Size> pictureSize(const std::string& file);
+  // A part of the scene about to be shown has its pictures decoded ahead of
+  // need by the renderer that answers (the one drawing the window); with
+  // none, nothing happens. It never changes what the game does.
+  using PicturePreparer = std::function<void(Node& subtree)>;
+  void setPicturePreparer(const void* owner, PicturePreparer preparer);
+  // Only the owner that set it takes it away.
+  void clearPicturePreparer(const void* owner);
+  void preparePictures(Node& subtree) {
+    if (picturePreparer_) picturePreparer_(subtree);
+  }
 
   // One object of type T per engine (caches of the content nodes and the
   // like), made on first use and destroyed with the engine, after every node.
@@ -107,6 +117,8 @@ class Engine {
   std::unique_ptr<Director> director_;
   std::unique_ptr<InputDispatcher> input_;
   PictureSizer pictureSizer_;
+  PicturePreparer picturePreparer_;
+  const void* picturePreparerOwner_ = nullptr;
   std::map<std::type_index, std::shared_ptr<void>> components_;
   std::function<void()> postedRunner_;
 };

@@ -51,22 +51,11 @@ void drawSector(SDL_Renderer* renderer, const Affine& toPixels, const Rect& box,
   }
   std::sort(angles.begin(), angles.end());
 
-  auto vertexAt = [&](Vec2 local) {
-    const Vec2 p = toPixels.apply(local);
-    const float u = box.size.width > 0 ? (local.x - box.minX()) / box.size.width : 0;
-    const float v = box.size.height > 0 ? 1 - (local.y - box.minY()) / box.size.height : 0;
-    return SDL_Vertex{{p.x, p.y}, color, {u, v}};
-  };
-  std::vector<SDL_Vertex> vertices{vertexAt(centre)};
-  for (float a : angles) {
-    Vec2 d = directionAt(anticlockwise ? -a : a);
-    vertices.push_back(vertexAt(rayToEdge(centre, d, box)));
-  }
-  std::vector<int> indices;
-  for (int i = 1; i + 1 < int(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-  // One call a triangle: see drawQuad on SDL's software rectangle shortcut.
-  for (std::size_t i = 0; i < indices.size(); i += 3)
-    SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data() + i, 3);
+  std::vector<Vec2> edge;
+  for (float a : angles) edge.push_back(rayToEdge(centre, directionAt(anticlockwise ? -a : a), box));
+  std::vector<Vec2> triangles;
+  for (std::size_t i = 0; i + 1 < edge.size(); ++i) triangles.insert(triangles.end(), {centre, edge[i], edge[i + 1]});
+  drawPictureTriangles(renderer, toPixels, box, triangles.data(), int(triangles.size()), texture, color);
 }
 
 }  // namespace
@@ -80,9 +69,9 @@ void SceneRenderer::drawProgressBar(ProgressBar& bar, const Inherited& here) {
   const Color3 own = sprite->color();
   color = {std::uint8_t(color.r * own.r / 255), std::uint8_t(color.g * own.g / 255),
            std::uint8_t(color.b * own.b / 255), std::uint8_t(color.a * sprite->opacity() / 255)};
-  SDL_Texture* texture = sprite->hasPicture() ? textures_.texture(sprite->pictureName()) : nullptr;
   const Rect whole{{0, 0}, bar.contentSize()};
-  if (bar.drawnFraction() <= 0) return;
+  if (bar.drawnFraction() <= 0 || !onOutput(here.toPixels, whole)) return;
+  SDL_Texture* texture = sprite->hasPicture() ? textures_.texture(sprite->pictureName()) : nullptr;
   if (bar.type() == ProgressType::Radial) {
     const float sweep = bar.radialSweepDegrees();
     if (sweep >= 360.0f) {

@@ -1,7 +1,19 @@
 #pragma once
 // Drawing one rectangle of a node's local space under an affine transform
-// (local units to output pixels) with SDL_RenderGeometry: a textured quad
-// for pictures, a flat one for panels.
+// (local units to output pixels): a textured quad for pictures, a flat one
+// for panels.
+//
+// A picture whose texture holds only part of it (TextureCache trims the
+// transparent margins, see TextureContent) is still addressed as the whole
+// picture: `uv` is in the picture's coordinates, and only the part the
+// texture holds is drawn.
+//
+// The renderer's copy calls are used where they draw the same pixels as
+// geometry, because SDL's software back end blits them far faster than it
+// rasterises triangles: an upright quad of the whole texture in its own
+// colour goes through SDL_RenderCopyF, a rotated or mirrored one through
+// SDL_RenderCopyExF. Tinted, skewed (rotation about x, uneven scale under a
+// turn) and partial quads go through SDL_RenderGeometry.
 #include <SDL.h>
 
 #include "engine/core/Geometry.h"
@@ -13,14 +25,36 @@ struct UvRect {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
+// The part of its picture a texture holds, in the picture's texture
+// coordinates; kept as the texture's SDL user data by TextureCache.
+// Textures without it hold their whole picture.
+struct TextureContent {
+  UvRect part;
+};
+
+// How a quad ends up being drawn (tests and benchmarks compare the paths).
+enum class QuadPath { Skipped, Copy, RotatedCopy, Geometry };
+
 // `local` is in the node's space (y up); its top edge gets v0. Quads lying
 // wholly outside the output, or fully transparent, are skipped.
-void drawQuad(SDL_Renderer* renderer, const Affine& toPixels, const Rect& local, SDL_Texture* texture,
-              const UvRect& uv, SDL_Color color);
+QuadPath drawQuad(SDL_Renderer* renderer, const Affine& toPixels, const Rect& local, SDL_Texture* texture,
+                  const UvRect& uv, SDL_Color color);
+
+// The same quad always through SDL_RenderGeometry (the reference the copy
+// path is held to).
+QuadPath drawQuadAsGeometry(SDL_Renderer* renderer, const Affine& toPixels, const Rect& local, SDL_Texture* texture,
+                            const UvRect& uv, SDL_Color color);
 
 // A flat, untextured quad.
 inline void fillQuad(SDL_Renderer* renderer, const Affine& toPixels, const Rect& local, SDL_Color color) {
   drawQuad(renderer, toPixels, local, nullptr, {}, color);
 }
+
+// Triangles of a picture laid over `box` (local space; the picture's top
+// edge at box.maxY): each corner's texture coordinates follow from where it
+// lies in the box, and only the part of the picture the texture holds is
+// drawn. `corners` holds three points per triangle.
+void drawPictureTriangles(SDL_Renderer* renderer, const Affine& toPixels, const Rect& box, const Vec2* corners,
+                          int cornerCount, SDL_Texture* texture, SDL_Color color);
 
 }  // namespace engine

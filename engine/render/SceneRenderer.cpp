@@ -8,6 +8,7 @@
 #include "engine/content/ProgressBar.h"
 #include "engine/content/ScrollView.h"
 #include "engine/content/SkeletonNode.h"
+#include "engine/core/Engine.h"
 #include "engine/render/DesignView.h"
 #include "engine/render/QuadDrawing.h"
 
@@ -17,8 +18,15 @@ namespace {
 std::uint8_t toByte(float unit) { return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLoader pictures)
-    : renderer_(renderer), textures_(renderer, std::move(pictures)), texts_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureFinder pictures)
+    : renderer_(renderer), textures_(renderer, std::move(pictures)), texts_(renderer) {
+  if (Engine::exists())
+    Engine::get().setPicturePreparer(this, [this](Node& subtree) { preparePictures(subtree, Reach::Everything); });
+}
+
+SceneRenderer::~SceneRenderer() {
+  if (Engine::exists()) Engine::get().clearPicturePreparer(this);
+}
 
 Affine SceneRenderer::designView() const {
   int width = 0, height = 0;
@@ -35,6 +43,12 @@ SDL_Color SceneRenderer::tint(const Node& node, const Inherited& s) {
 void SceneRenderer::drawFrame(const Director& director) {
   textures_.nextFrame();
   texts_.nextFrame();
+  noticeSceneChange(director);
+  drawShown(director);
+  releaseAfterSceneChange();
+}
+
+void SceneRenderer::drawShown(const Director& director) {
   clip_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -55,7 +69,69 @@ void SceneRenderer::drawFrame(const Director& director) {
   if (shown) drawTree(*shown);
 }
 
+void SceneRenderer::noticeSceneChange(const Director& director) {
+  Scene* shown = director.runningScene();
+  const bool fading = director.inTransition();
+  const std::uint64_t frame = textures_.frame();
+  if (fading && !watch_.fading) {
+    watch_.fadeBegan = frame;
+    watch_.incomingShown = 0;
+    if (shown) preparePictures(*shown, Reach::OnScreen);
+  }
+  if (fading && watch_.incomingShown == 0 && director.transitionProgress() >= 0.5f) watch_.incomingShown = frame;
+  if (!fading && watch_.fading) {
+    watch_.releaseDue = true;
+    watch_.drawnSince = watch_.incomingShown ? watch_.incomingShown : frame;
+    watch_.preparedSince = watch_.fadeBegan;
+  } else if (!fading && shown != watch_.shown && director.sceneStackDepth() <= watch_.stackDepth) {
+    // Replaced or popped at once; a pushed scene keeps what it covers.
+    watch_.releaseDue = true;
+    watch_.drawnSince = watch_.preparedSince = frame;
+  }
+  watch_.shown = shown;
+  watch_.stackDepth = director.sceneStackDepth();
+  watch_.fading = fading;
+}
+
+void SceneRenderer::releaseAfterSceneChange() {
+  if (!watch_.releaseDue) return;
+  watch_.releaseDue = false;
+  textures_.dropUnused(watch_.drawnSince, watch_.preparedSince);
+}
+
+void SceneRenderer::preparePictures(Node& root, Reach reach) {
+  SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+  Affine toPixels = designView();
+  if (Node* parent = root.parent()) toPixels = toPixels * parent->nodeToWorldTransform();
+  std::vector<std::string> names;
+  collectPictures(root, toPixels, reach, names);
+  textures_.prepare(names);
+}
+
+void SceneRenderer::collectPictures(Node& node, const Affine& toPixels, Reach reach,
+                                    std::vector<std::string>& names) const {
+  if (reach == Reach::OnScreen && !node.isVisible()) return;
+  const Affine here = toPixels * node.nodeToParentTransform();
+  auto wanted = [&](const Size& size) { return reach == Reach::Everything || onOutput(here, {{0, 0}, size}); };
+  if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
+    if (sprite->hasPicture() && wanted(sprite->contentSize())) names.push_back(sprite->pictureName());
+  } else if (auto* bar = dynamic_cast<ProgressBar*>(&node)) {
+    if (const Sprite* inner = bar->sprite(); inner && inner->hasPicture() && wanted(bar->contentSize()))
+      names.push_back(inner->pictureName());
+  } else if (auto* particles = dynamic_cast<ParticleSystem*>(&node)) {
+    if (!particles->texture().empty()) names.push_back(particles->texture());
+  }
+  for (const auto& child : node.children()) collectPictures(*child, here, reach, names);
+}
+
+bool SceneRenderer::onOutput(const Affine& toPixels, const Rect& local) const {
+  const Rect box = toPixels.applyToRect(local);
+  if (!box.origin.isFinite() || !std::isfinite(box.size.width) || !std::isfinite(box.size.height)) return false;
+  return box.maxX() >= 0 && box.maxY() >= 0 && box.minX() <= float(outputWidth_) && box.minY() <= float(outputHeight_);
+}
+
 void SceneRenderer::drawTree(Node& root) {
+  SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
   Inherited top;
   top.toPixels = designView();
   // The root's own parent chain (a subtree drawn on its own) still counts.
@@ -139,6 +215,8 @@ void SceneRenderer::drawText(const TextTextures::Text& text, Vec2 topLeft, const
 void SceneRenderer::drawSprite(Sprite& sprite, const Inherited& state) {
   const Size size = sprite.contentSize();
   const Rect local{{0, 0}, size};
+  // Parked and scrolled-away pictures cost nothing, not even their texture.
+  if (!onOutput(state.toPixels, local)) return;
   const SDL_Color color = tint(sprite, state);
   SDL_Texture* texture = sprite.hasPicture() ? textures_.texture(sprite.pictureName()) : nullptr;
   if (!texture) {

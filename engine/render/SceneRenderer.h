@@ -26,9 +26,20 @@
 //   overlap);
 // - a fade (Director::replaceScene with seconds) goes through black: over
 //   the first half the outgoing scene darkens to black, over the second the
-//   incoming one comes up from black.
+//   incoming one comes up from black;
+// - a picture lying wholly outside the output (a parked popup) is not
+//   drawn, and its texture is not made until it shows.
+//
+// Pictures ahead of need (TextureCache::prepare): when a fade begins, the
+// pictures the incoming scene shows are decoded in the background during
+// its dark first half; a game screen can ask the same for a part of itself
+// it is about to show (Engine::preparePictures, which this renderer
+// answers while it lives). When a scene has replaced another (the fade
+// over, or at once), the textures the new one neither drew nor asked for are
+// released; a pushed scene keeps those of the one it covers.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -47,12 +58,19 @@ class SkeletonNode;
 
 class SceneRenderer {
  public:
-  explicit SceneRenderer(SDL_Renderer* renderer, PictureLoader pictures = enginePictureLoader());
+  explicit SceneRenderer(SDL_Renderer* renderer, PictureFinder pictures = enginePictureFinder());
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Clears to black and draws what the director shows, fade included.
   void drawFrame(const Director& director);
   // Draws one tree over what is already there.
   void drawTree(Node& root);
+  // Starts decoding the pictures of a subtree: those it shows on the output
+  // now (OnScreen), or every one it holds, hidden and parked ones too.
+  enum class Reach { OnScreen, Everything };
+  void preparePictures(Node& root, Reach reach);
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   // Told about each node drawn from now on (null: nobody).
@@ -70,6 +88,7 @@ class SceneRenderer {
   static SDL_Color tint(const Node& node, const Inherited& inherited);
 
  private:
+  void drawShown(const Director& director);
   void visit(Node& node, const Inherited& inherited);
   // `here` carries the node's own transform and its ancestors' tint.
   void drawNode(Node& node, const Inherited& here);
@@ -88,12 +107,30 @@ class SceneRenderer {
   void clipTo(const ScrollView& view, const Inherited& here);
   void fillBlack(float alpha);
   Affine designView() const;
+  void collectPictures(Node& node, const Affine& toPixels, Reach reach, std::vector<std::string>& names) const;
+  // Scene changes seen from one drawn frame to the next.
+  void noticeSceneChange(const Director& director);
+  void releaseAfterSceneChange();
+  // Whether a local rectangle lands on the output at all.
+  bool onOutput(const Affine& toPixels, const Rect& local) const;
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextTextures texts_;
   std::optional<SDL_Rect> clip_;  // the current scroll-view clip, if any
   DrawObserver* observer_ = nullptr;
+
+  struct SceneWatch {
+    const Scene* shown = nullptr;
+    std::size_t stackDepth = 0;
+    bool fading = false;
+    std::uint64_t fadeBegan = 0;       // frame the current or last fade began
+    std::uint64_t incomingShown = 0;   // first frame its incoming scene was drawn
+    bool releaseDue = false;
+    std::uint64_t drawnSince = 0, preparedSince = 0;
+  };
+  SceneWatch watch_;
+  int outputWidth_ = 0, outputHeight_ = 0;  // of the frame being drawn
 };
 
 }  // namespace engine

@@ -56,7 +56,7 @@ TEST_F(RenderTest, TransformsMoveThePictureWhereTheyShould) {
       {"rotated 45 clockwise", [](Sprite& s) { s.setRotation(45); },
        {{{490, 410}, kRed}, {{510, 390}, kBlue}, {{515, 415}, kBlack}}},
       {"scaled 2 about the anchor", [](Sprite& s) { s.setScale(2); },
-       {{{465, 400}, kRed}, {{535, 400}, kBlue}, {{500, 418}, kRed}, {{500, 425}, kBlack}}},
+       {{{465, 400}, kRed}, {{535, 400}, kBlue}, {{490, 418}, kRed}, {{490, 425}, kBlack}}},
       {"anchor bottom-left", [](Sprite& s) { s.setAnchorPoint({0, 0}); },
        {{{505, 405}, kRed}, {{535, 405}, kBlue}, {{485, 405}, kBlack}}},
       {"squashed by rotation about x", [](Sprite& s) { s.setRotationX(60); },  // height 20 -> 10
@@ -195,11 +195,11 @@ namespace {
 TEST_F(RenderTest, MissingPictureIsLookedForAgainOnlyAfterASecondOfFrames) {
   int loads = 0;
   bool present = false;
-  engine::TextureCache cache(canvas_->renderer(), [&](const std::string&) -> std::optional<RgbaImage> {
+  engine::TextureCache cache(canvas_->renderer(), pictureFinderOf([&](const std::string&) -> std::optional<RgbaImage> {
     ++loads;
     if (!present) return std::nullopt;
     return RgbaImage(2, 2);
-  });
+  }));
   EXPECT_EQ(cache.texture("late.png"), nullptr);
   present = true;  // the content pack arrives
   for (std::uint64_t i = 0; i + 1 < TextureCache::kRetryFrames; ++i) {

@@ -76,7 +76,12 @@ void KitchenScene::EvaluateLevel() {
   const std::optional<LevelResult> result = shift_->evaluate();
   if (!result) return;
   FreezeKitchen();
-  if (game::PopupManager* overlay = game::PopupManager::create()) addChild(overlay, kOverlayDepth);
+  if (game::PopupManager* overlay = game::PopupManager::create()) {
+    addChild(overlay, kOverlayDepth);
+    // The level-done popup comes up after the finale: its pictures get
+    // ready meanwhile.
+    engine::Engine::get().preparePictures(*overlay->ResultLayer);
+  }
   RunFinale(*result);
 }
 

@@ -1,0 +1,186 @@
+// The two ways a picture reaches the output: SDL's copy calls (upright,
+// turned or mirrored, untinted) and triangles (everything). Each case is
+// drawn both ways on its own software surface and the two must agree but
+// for edge pixels; and a texture trimmed of its transparent margin draws
+// what the whole picture would.
+#include <functional>
+
+#include "engine/content/ProgressBar.h"
+#include "engine/render/DesignView.h"
+#include "engine/render/QuadDrawing.h"
+#include "render/RenderFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 200;
+
+// A picture with four differently coloured quarters (so any wrong turn or
+// mirror shows) and a transparent margin of `margin` pixels round them.
+RgbaImage quarters(int width, int height, int margin) {
+  RgbaImage image(width, height);
+  const Rgba colours[4] = {{230, 40, 40, 255}, {40, 200, 60, 255}, {50, 60, 230, 255}, {240, 220, 40, 200}};
+  for (int y = margin; y < height - margin; ++y)
+    for (int x = margin; x < width - margin; ++x) {
+      const Rgba c = colours[(x < width / 2 ? 0 : 1) + (y < height / 2 ? 0 : 2)];
+      std::uint8_t* p = image.at(x, y);
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+  return image;
+}
+
+struct Surface {
+  std::unique_ptr<SoftwareCanvas> canvas = SoftwareCanvas::create(kSide, kSide);
+  SDL_Renderer* renderer() const { return canvas->renderer(); }
+  void clear() const {
+    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer());
+  }
+};
+
+// Pixels whose colours differ by more than `tolerance` in some channel.
+int differingPixels(const RgbaImage& a, const RgbaImage& b, int tolerance) {
+  int count = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (!near(pixelAt(a, x, y), pixelAt(b, x, y), tolerance)) ++count;
+  return count;
+}
+
+int litPixels(const RgbaImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (!near(pixelAt(image, x, y), kBlack, 8)) ++count;
+  return count;
+}
+
+struct PathCase {
+  const char* name;
+  Affine transform;  // local (y up) to the surface's pixels
+  QuadPath expected;
+};
+
+Affine placed(float x, float y, float degrees, float scaleX, float scaleY) {
+  const float r = degrees * 3.14159265f / 180.0f;
+  // Local y up to pixels y down, turned clockwise on the screen.
+  const Affine turn{std::cos(r) * scaleX, std::sin(r) * scaleX, std::sin(r) * scaleY, -std::cos(r) * scaleY, x, y};
+  return turn;
+}
+
+TEST(QuadPathTest, CopiesDrawWhatTrianglesDraw) {
+  const RgbaImage picture = quarters(48, 32, 0);
+  const std::vector<PathCase> cases = {
+      {"upright", placed(40.3f, 150.6f, 0, 1, 1), QuadPath::Copy},
+      {"scaled up unevenly", placed(20, 170, 0, 2.5f, 1.5f), QuadPath::Copy},
+      {"scaled down", placed(60, 120, 0, 0.5f, 0.75f), QuadPath::Copy},
+      {"mirrored", placed(120, 150, 0, -1.5f, 1), QuadPath::RotatedCopy},
+      {"upside down", placed(40, 60, 0, 1, -1), QuadPath::RotatedCopy},
+      {"turned a quarter", placed(120, 60, 90, 1.2f, 1.2f), QuadPath::RotatedCopy},
+      {"turned 30 degrees", placed(70, 80, 30, 1.5f, 1.5f), QuadPath::RotatedCopy},
+      {"turned half and mirrored", placed(150, 60, 180, -1, 1), QuadPath::RotatedCopy},
+  };
+  Surface copied, triangles;
+  TextureContent copiedContent, trianglesContent;
+  const TextureHandle copiedTexture = TextureCache::fromPicture(copied.renderer(), picture, copiedContent);
+  const TextureHandle trianglesTexture = TextureCache::fromPicture(triangles.renderer(), picture, trianglesContent);
+  const Rect local{{-24, -16}, {48, 32}};
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Uint8 alpha : {Uint8(255), Uint8(140)}) {
+      copied.clear();
+      triangles.clear();
+      EXPECT_EQ(drawQuad(copied.renderer(), c.transform, local, copiedTexture.get(), {}, {255, 255, 255, alpha}),
+                c.expected);
+      drawQuadAsGeometry(triangles.renderer(), c.transform, local, trianglesTexture.get(), {}, {255, 255, 255, alpha});
+      const RgbaImage a = copied.canvas->capture(), b = triangles.canvas->capture();
+      const int lit = litPixels(b);
+      ASSERT_GT(lit, 300);
+      // Only the pixels along the outline and the quarters' seams may differ.
+      EXPECT_LT(differingPixels(a, b, 40), lit / 8) << "alpha " << int(alpha);
+    }
+  }
+}
+
+TEST(QuadPathTest, TintsSkewsAndPartsGoThroughTriangles) {
+  Surface surface;
+  TextureContent content;
+  const TextureHandle texture = TextureCache::fromPicture(surface.renderer(), quarters(48, 32, 0), content);
+  const Rect local{{-24, -16}, {48, 32}};
+  const Affine upright = placed(100, 100, 0, 1, 1);
+  EXPECT_EQ(drawQuad(surface.renderer(), upright, local, texture.get(), {}, {255, 200, 160, 255}), QuadPath::Geometry);
+  EXPECT_EQ(drawQuad(surface.renderer(), upright, local, texture.get(), {0, 0, 0.5f, 1}, {255, 255, 255, 255}),
+            QuadPath::Geometry);
+  const Affine skewed{1, 0, 0.5f, -1, 100, 100};
+  EXPECT_EQ(drawQuad(surface.renderer(), skewed, local, texture.get(), {}, {255, 255, 255, 255}), QuadPath::Geometry);
+  const Affine parked = placed(100000, 100000, 0, 1, 1);
+  EXPECT_EQ(drawQuad(surface.renderer(), parked, local, texture.get(), {}, {255, 255, 255, 255}), QuadPath::Skipped);
+}
+
+TEST(QuadPathTest, TrimmedTextureHoldsOnlyTheDrawnPartAndDrawsLikeTheWhole) {
+  Surface trimmed, whole;
+  const RgbaImage picture = quarters(160, 120, 40);  // 80 x 40 drawn in the middle
+  TextureContent content;
+  const TextureHandle trimmedTexture = TextureCache::fromPicture(trimmed.renderer(), picture, content);
+  const TextureHandle wholeTexture = TextureCache::fromImage(whole.renderer(), picture);
+  int width = 0, height = 0;
+  SDL_QueryTexture(trimmedTexture.get(), nullptr, nullptr, &width, &height);
+  EXPECT_EQ(width, 82);  // one transparent pixel kept on each side
+  EXPECT_EQ(height, 42);
+  EXPECT_EQ(static_cast<const TextureContent*>(SDL_GetTextureUserData(trimmedTexture.get())), &content);
+
+  const Rect local{{-80, -60}, {160, 120}};
+  const std::vector<std::pair<const char*, Affine>> transforms = {
+      {"upright", placed(100, 100, 0, 1, 1)}, {"mirrored", placed(100, 100, 0, -1, 1)},
+      {"turned", placed(100, 100, 40, 1, 1)}, {"tinted", placed(100, 100, 0, 1, 1)}};
+  const std::vector<std::pair<const char*, UvRect>> parts = {
+      {"whole", {}}, {"left 60%", {0, 0, 0.6f, 1}}, {"mirrored lower half", {1, 0.5f, 0, 1}}};
+  for (const auto& [name, transform] : transforms) {
+    for (const auto& [partName, uv] : parts) {
+      SCOPED_TRACE(std::string(name) + ", " + partName);
+      const SDL_Color colour = std::string(name) == "tinted" ? SDL_Color{255, 128, 128, 255} : SDL_Color{255, 255, 255, 255};
+      trimmed.clear();
+      whole.clear();
+      drawQuad(trimmed.renderer(), transform, local, trimmedTexture.get(), uv, colour);
+      drawQuad(whole.renderer(), transform, local, wholeTexture.get(), uv, colour);
+      const RgbaImage a = trimmed.canvas->capture(), b = whole.canvas->capture();
+      const int lit = litPixels(b);
+      ASSERT_GT(lit, 200);
+      EXPECT_LT(differingPixels(a, b, 40), lit / 10);
+    }
+  }
+}
+
+TEST(QuadPathTest, FullyTransparentPictureKeepsATinyTextureAndDrawsNothing) {
+  Surface surface;
+  TextureContent content;
+  const TextureHandle texture = TextureCache::fromPicture(surface.renderer(), RgbaImage(300, 200), content);
+  ASSERT_TRUE(texture);
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+  EXPECT_EQ(width * height, 1);
+  surface.clear();
+  EXPECT_EQ(drawQuad(surface.renderer(), placed(100, 100, 0, 1, 1), {{-150, -100}, {300, 200}}, texture.get(), {},
+                     {255, 255, 255, 255}),
+            QuadPath::Skipped);
+}
+
+// The radial bar's fan of triangles over a trimmed picture.
+class TrimmedBarTest : public RenderTest {};
+
+TEST_F(TrimmedBarTest, RadialBarOverATrimmedPictureShowsOnlyItsDrawnPart) {
+  EXPECT_TRUE(writePng((folder_ / "ring.png").string(), quarters(200, 200, 50)));
+  ProgressBar* bar = ProgressBar::create(Sprite::create("ring.png"));
+  bar->setType(ProgressType::Radial);
+  bar->setPercentage(50);  // the right half, clockwise from twelve
+  bar->setPosition(500, 400);
+  scene_->addChild(bar);
+  draw();
+  EXPECT_TRUE(near(at(540, 440), {40, 200, 60, 255}, 40));  // upper right quarter
+  EXPECT_TRUE(near(at(540, 360), {240 * 200 / 255, 220 * 200 / 255, 40 * 200 / 255, 255}, 40));
+  EXPECT_TRUE(near(at(460, 440), kBlack));  // not swept yet
+  EXPECT_TRUE(near(at(580, 400), kBlack));  // the picture's transparent margin
+}
+
+}  // namespace

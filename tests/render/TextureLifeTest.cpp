@@ -1,0 +1,127 @@
+// When the scene renderer makes and drops picture textures: not for parked
+// pictures, ahead of need for a fading-in scene and for what a screen asks
+// to prepare, and released once the screen that used them has gone.
+#include <chrono>
+#include <thread>
+
+#include "render/RenderFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kParked{100000, 100000};
+
+class TextureLifeTest : public RenderTest {
+ protected:
+  Sprite* picture(Node* parent, const std::string& name, Vec2 at) {
+    if (!std::filesystem::exists(folder_ / name)) writeTwoTone(name, 32, 32, kRed, kBlue);
+    Sprite* s = Sprite::create(name);
+    s->setPosition(at);
+    parent->addChild(s);
+    return s;
+  }
+  bool holds(const std::string& name) { return renderer_->textures().holds(name); }
+  // Draws frames (with engine steps) until the prepared pictures are made.
+  void drawUntilPrepared() {
+    for (int i = 0; i < 500 && renderer_->textures().pendingCount() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      renderer_->textures().nextFrame();
+    }
+    ASSERT_EQ(renderer_->textures().pendingCount(), 0u);
+  }
+};
+
+TEST_F(TextureLifeTest, ParkedPictureGetsItsTextureOnlyWhenItShows) {
+  Sprite* s = picture(scene_, "parked.png", kParked);
+  draw();
+  EXPECT_FALSE(holds("parked.png"));
+  s->setPosition(512, 384);
+  draw();
+  EXPECT_TRUE(holds("parked.png"));
+  EXPECT_TRUE(near(at(505, 384), kRed));
+}
+
+TEST_F(TextureLifeTest, ReplacedSceneTakesItsOwnTexturesAlong) {
+  picture(scene_, "shared.png", {100, 100});
+  picture(scene_, "old.png", {200, 100});
+  draw();
+  ASSERT_TRUE(holds("old.png"));
+
+  for (float fade : {0.0f, 1.0f}) {
+    SCOPED_TRACE(fade > 0 ? "through a fade" : "at once");
+    Scene* next = Scene::create();
+    picture(next, "shared.png", {100, 100});
+    picture(next, "new.png", {300, 100});
+    if (fade > 0) director().replaceScene(next, fade);
+    else director().replaceScene(next);
+    for (int i = 0; i < 70; ++i) {
+      frames(1);
+      draw();
+    }
+    EXPECT_FALSE(holds("old.png"));
+    EXPECT_TRUE(holds("shared.png"));
+    EXPECT_TRUE(holds("new.png"));
+    // The next round replaces this scene with one just like it.
+    picture(director().runningScene(), "old.png", {200, 100});
+    draw();
+  }
+}
+
+TEST_F(TextureLifeTest, PushedSceneLeavesTheCoveredScenesTexturesBe) {
+  picture(scene_, "below.png", {100, 100});
+  draw();
+  Scene* cover = Scene::create();
+  picture(cover, "cover.png", {300, 100});
+  director().pushScene(cover);
+  frames(1);
+  draw();
+  EXPECT_TRUE(holds("below.png"));
+  EXPECT_TRUE(holds("cover.png"));
+  director().popScene();
+  frames(1);
+  draw();
+  EXPECT_TRUE(holds("below.png"));
+  EXPECT_FALSE(holds("cover.png"));
+}
+
+TEST_F(TextureLifeTest, AskedForPicturesAreMadeBeforeTheyShow) {
+  Node* popup = addNode();
+  popup->setPosition(kParked);
+  Sprite* star = picture(popup, "star.png", {0, 0});
+  star->setVisible(false);
+  picture(popup, "panel.png", {10, 10});
+  draw();
+  EXPECT_FALSE(holds("panel.png"));
+  engine_->preparePictures(*popup);
+  drawUntilPrepared();
+  EXPECT_TRUE(holds("panel.png"));
+  EXPECT_TRUE(holds("star.png"));  // hidden ones too: they show later
+  EXPECT_GT(renderer_->textures().textureBytes(), 0u);
+}
+
+TEST_F(TextureLifeTest, FadingInSceneHasItsShownPicturesDecodedInTheDarkHalf) {
+  draw();
+  Scene* next = Scene::create();
+  picture(next, "kitchen.png", {512, 384});
+  picture(next, "later.png", kParked);
+  director().replaceScene(next, 1.0f);
+  frames(1);
+  draw();  // the fade begins: the old scene darkens
+  drawUntilPrepared();
+  EXPECT_TRUE(holds("kitchen.png"));
+  EXPECT_FALSE(holds("later.png"));
+  for (int i = 0; i < 40; ++i) {
+    frames(1);
+    draw();
+  }
+  EXPECT_FALSE(near(at(505, 384), kBlack));  // the new scene comes up with its picture
+}
+
+TEST_F(TextureLifeTest, OnlyTheRendererThatAnswersIsAsked) {
+  EXPECT_NO_FATAL_FAILURE(engine_->preparePictures(*scene_));
+  renderer_.reset();  // a gone renderer takes its answer with it
+  EXPECT_NO_FATAL_FAILURE(engine_->preparePictures(*scene_));
+}
+
+}  // namespace
