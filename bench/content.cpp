@@ -40,7 +40,7 @@ static void BM_SpriteSizeFirstUse(benchmark::State& state) {
   installContent(e, {dir.path().string()});
   for (auto _ : state) {
     state.PauseTiming();
-    e.component<PictureCache>() = PictureCache{};
+    e.component<PictureCache>().clear();
     state.ResumeTiming();
     benchmark::DoNotOptimize(Sprite::create("Big.png")->contentSize());
   }

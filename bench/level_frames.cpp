@@ -11,6 +11,7 @@
 //   --level N       the level to play (default 10)
 //   --software      SDL's software renderer instead of the default one
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -39,8 +40,15 @@ constexpr int kFramesBeforePlay = 100;  // the level popup's buttons arrive (1.6
 
 struct Frame {
   double ms = 0;
+  double cpuMs = 0;  // the main thread's own time: wall time less what a busy machine took away
   std::string where;
 };
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 struct Options {
   int level = 10;
@@ -70,9 +78,10 @@ class LevelRun {
   // One host frame, timed.
   void frame(const std::string& phase) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuMs();
     host_.stepFrame(kFrame);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    frames_.push_back({ms, phase + " in " + sceneName(director_)});
+    frames_.push_back({ms, threadCpuMs() - cpuStart, phase + " in " + sceneName(director_)});
   }
   void frames(int count, const std::string& phase) {
     for (int i = 0; i < count; ++i) frame(phase);
@@ -177,22 +186,27 @@ int main(int argc, char** argv) {
   run.frames(kFramesAfterEnd, "level done");
   const std::optional<sim::BotResult> result = bot.result();
 
-  std::vector<double> times;
-  for (const Frame& f : run.recorded()) times.push_back(f.ms);
-  std::vector<double> sorted = times;
+  std::vector<double> times, cpu;
+  for (const Frame& f : run.recorded()) times.push_back(f.ms), cpu.push_back(f.cpuMs);
+  std::vector<double> sorted = times, sortedCpu = cpu;
   std::sort(sorted.begin(), sorted.end());
+  std::sort(sortedCpu.begin(), sortedCpu.end());
   std::printf("Level %d in the desktop host's window (%s renderer), %s\n", options.level, info.name,
               result ? result->line().c_str() : "");
   std::printf("frames %zu: median %.2f ms, p99 %.2f ms, max %.2f ms (goals: p99 < 16.7, max < 33)\n", times.size(),
               percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back());
-  std::printf("the level's end (the overlay built): %.2f ms\n", endFrame ? times[endFrame] : 0.0);
+  std::printf("main thread's own time: median %.2f ms, p99 %.2f ms, max %.2f ms\n", percentile(sortedCpu, 0.5),
+              percentile(sortedCpu, 0.99), sortedCpu.back());
+  std::printf("the level's end (the overlay built): %.2f ms (main thread %.2f ms)\n", endFrame ? times[endFrame] : 0.0,
+              endFrame ? cpu[endFrame] : 0.0);
   std::vector<std::size_t> order(times.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::partial_sort(order.begin(), order.begin() + std::min<std::size_t>(8, order.size()), order.end(),
                     [&times](std::size_t a, std::size_t b) { return times[a] > times[b]; });
   std::printf("longest frames:\n");
   for (std::size_t k = 0; k < std::min<std::size_t>(8, order.size()); ++k)
-    std::printf("  #%zu %.2f ms (%s)\n", order[k], times[order[k]], run.recorded()[order[k]].where.c_str());
+    std::printf("  #%zu %.2f ms, main thread %.2f ms (%s)\n", order[k], times[order[k]], cpu[order[k]],
+                run.recorded()[order[k]].where.c_str());
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak memory (max RSS): %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

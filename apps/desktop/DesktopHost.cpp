@@ -9,7 +9,10 @@
 
 #include "desktop/DesktopScript.h"
 #include "desktop/InputMapping.h"
+#include "desktop/LaunchClock.h"
+#include "desktop/RendererChoice.h"
 #include "engine/content/ContentSetup.h"
+#include "engine/content/PictureCache.h"
 #include "engine/render/Screenshot.h"
 #include "hostlib/AssetFolder.h"
 
@@ -63,7 +66,10 @@ bool DesktopHost::open(std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  const RendererChoice choice = chooseRenderer(gpuDevicePresent(), SDL_getenv("SDL_RENDER_DRIVER"));
+  if (!choice.framebufferAcceleration.empty())
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, choice.framebufferAcceleration.c_str());
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, choice.flags));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) {
     error = SDL_GetError();
@@ -141,6 +147,17 @@ void DesktopHost::stepFrame(float dt) {
   if (!drewThisFrame_) drawFrame();
   if (screenshotWanted_) takeScreenshot();
   SDL_RenderPresent(renderer_.get());
+  if (!presentedOnce_) firstPresented();
+}
+
+void DesktopHost::firstPresented() {
+  presentedOnce_ = true;
+  if (options_.printLaunchTime)
+    out_ << "quillbarrow: first frame presented " << std::lround(millisecondsSinceProcessStart())
+         << " ms after the process started\n";
+  // With the window up, the sizes of every picture are read in the
+  // background, so that screens are built without decoding on this thread.
+  engine_->component<engine::PictureCache>().warmUp(engine_->files().searchPaths());
 }
 
 void DesktopHost::drawFrame() {

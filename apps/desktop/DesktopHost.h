@@ -77,6 +77,7 @@ class DesktopHost {
   void handleMouse(const SDL_Event& event);
   void cancelPressUnderVideo();
   void takeScreenshot();
+  void firstPresented();
   std::string nextScreenshotPath() const;
   engine::Vec2 toDesign(int windowX, int windowY) const;
 
@@ -100,6 +101,7 @@ class DesktopHost {
   bool quit_ = false;
   bool screenshotWanted_ = false;
   bool drewThisFrame_ = false;
+  bool presentedOnce_ = false;
   int exitStatus_ = 0;
   std::string lastScreenshot_;
 };

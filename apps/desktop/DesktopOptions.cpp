@@ -17,6 +17,7 @@ constexpr sim::NumberRange kBannerPixels{0, 16384, true};
 void printUsage(std::ostream& out) {
   out << "usage: quillbarrow [--data-dir DIR] [--assets DIR] [--seed N] [--scene NAME]\n"
          "                   [--frame-size WxH] [--banner-height N] [--fullscreen] [--script FILE]\n"
+         "                   [--print-launch-time]\n"
          "Mouse: touch. Escape or Backspace: Back. F12: screenshot into the data folder.\n"
       << sim::kitchenUsage() << sim::packUsage();
 }
@@ -39,6 +40,10 @@ ParsedOptions parseDesktopOptions(int argc, const char* const* argv, std::ostrea
     }
     if (arg == "--fullscreen") {
       o.fullscreen = true;
+      continue;
+    }
+    if (arg == "--print-launch-time") {
+      o.printLaunchTime = true;
       continue;
     }
     std::string why;

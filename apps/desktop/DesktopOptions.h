@@ -25,6 +25,7 @@ struct DesktopOptions {
   int bannerHeight = 0;     // height kept free for the ad banner, in frame pixels
   bool fullscreen = false;
   std::string scriptPath;   // test-only: drive the window from a script
+  bool printLaunchTime = false;  // say when the first frame was presented
   kitchen::DirectPlay play;  // --level and --boost for --scene PlayArea
   game::ContentPackSettings pack;  // --content-server and --pack-sha256
 };

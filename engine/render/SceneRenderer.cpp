@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/Label.h"
+#include "engine/content/PictureCache.h"
 #include "engine/content/ParticleSystem.h"
 #include "engine/content/ProgressBar.h"
 #include "engine/content/ScrollView.h"
@@ -20,12 +21,15 @@ std::uint8_t toByte(float unit) { return static_cast<std::uint8_t>(std::lround(s
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureFinder pictures)
     : renderer_(renderer), textures_(renderer, std::move(pictures)), texts_(renderer) {
-  if (Engine::exists())
-    Engine::get().setPicturePreparer(this, [this](Node& subtree) { preparePictures(subtree, Reach::Everything); });
+  if (!Engine::exists()) return;
+  Engine::get().setPicturePreparer(this, [this](Node& subtree) { preparePictures(subtree, Reach::Everything); });
+  Engine::get().component<PictureCache>().keepDecodedPixels(true);
 }
 
 SceneRenderer::~SceneRenderer() {
-  if (Engine::exists()) Engine::get().clearPicturePreparer(this);
+  if (!Engine::exists()) return;
+  Engine::get().clearPicturePreparer(this);
+  Engine::get().component<PictureCache>().keepDecodedPixels(false);
 }
 
 Affine SceneRenderer::designView() const {
@@ -46,6 +50,9 @@ void SceneRenderer::drawFrame(const Director& director) {
   noticeSceneChange(director);
   drawShown(director);
   releaseAfterSceneChange();
+  // What was decoded for this frame's building and not drawn (parked
+  // popups) is not kept waiting.
+  if (Engine::exists()) Engine::get().component<PictureCache>().dropUntakenPixels();
 }
 
 void SceneRenderer::drawShown(const Director& director) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/content/ContentSetup.h"
+#include "engine/content/PictureCache.h"
 #include "engine/content/PngCodec.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -78,6 +80,11 @@ PictureFinder enginePictureFinder() {
   return [](const std::string& name) -> PictureDecode {
     std::optional<std::string> path = findAssetFile(name);
     if (!path) return {};
+    // Decoded a moment ago for its size: no need to decode it again.
+    if (std::optional<RgbaImage> kept = Engine::get().component<PictureCache>().takeDecodedPixels(*path)) {
+      auto image = std::make_shared<std::optional<RgbaImage>>(std::move(kept));
+      return [image] { return std::move(*image); };
+    }
     return [file = std::move(*path)] { return readPng(file); };
   };
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/MemoryStore.h"
+#include "engine/services/PlistCache.h"
 #include "game/shell/EngineHooks.h"
 
 namespace game {
@@ -40,7 +41,10 @@ void BindEngineServices() {
     return FromCalendar((engine::Engine::exists() ? engine::Engine::get().clock() : realTime).now());
   });
   BindPlistLoader([](std::string_view fileName) {
-    return engine::Engine::exists() ? engine::Engine::get().files().readPlist(fileName) : engine::PlistValue{};
+    if (!engine::Engine::exists()) return engine::PlistValue{};
+    // The language table alone is asked for dozens of times a screen.
+    engine::Engine& engine = engine::Engine::get();
+    return engine.component<engine::PlistCache>().read(engine.files(), fileName);
   });
   // The activity's thread posts through here; the queue itself is locked.
   BindMainThreadPoster([](std::function<void()> work) {

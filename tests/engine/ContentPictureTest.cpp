@@ -98,3 +98,34 @@ TEST_F(ContentTest, FolderOrderDecidesWhichFileWins) {
   installContent(*engine_, {second.string(), root_.string()});
   EXPECT_EQ(Sprite::create("Same.png")->contentSize(), (Size{5, 5}));
 }
+
+TEST_F(ContentTest, WarmUpReadsEverySizeAheadAsTheMainThreadWould) {
+  writePicture("Panel.png", 300, 120);
+  writePicture("ui/Button.png", 64, 32);
+  writeFile("Broken.png", "not a picture");
+  writeFile("notes.txt", "not a picture either");
+  PictureCache& cache = engine_->component<PictureCache>();
+  cache.warmUp(engine_->files().searchPaths());
+  cache.waitUntilWarm();
+  EXPECT_EQ(cache.cachedCount(), 3u);  // the PNG files, the damaged one too
+
+  // The answers are the ones reading on the spot gives, and nothing more is read.
+  EXPECT_EQ(Sprite::create("Panel.png")->contentSize(), (Size{300, 120}));
+  EXPECT_EQ(Sprite::create("ui/Button.png")->contentSize(), (Size{64, 32}));
+  EXPECT_FALSE(Sprite::create("Broken.png")->hasPicture());
+  EXPECT_TRUE(reportedMissing("Broken.png"));
+  EXPECT_EQ(cache.cachedCount(), 3u);
+
+  // A file changed since is read again.
+  writePicture("Panel.png", 30, 12);
+  std::filesystem::last_write_time(pathOf("Panel.png"),
+                                   std::filesystem::last_write_time(pathOf("Panel.png")) + std::chrono::seconds(2));
+  EXPECT_EQ(Sprite::create("Panel.png")->contentSize(), (Size{30, 12}));
+}
+
+TEST_F(ContentTest, WarmUpStopsWithTheEngine) {
+  for (int i = 0; i < 50; ++i) writePicture("many/P" + std::to_string(i) + ".png", 200, 200);
+  engine_->component<PictureCache>().warmUp(engine_->files().searchPaths());
+  engine_.reset();  // must not wait for, or crash in, the reading thread
+  SUCCEED();
+}

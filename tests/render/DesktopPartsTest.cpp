@@ -7,6 +7,8 @@
 
 #include "desktop/DesktopOptions.h"
 #include "desktop/InputMapping.h"
+#include "desktop/LaunchClock.h"
+#include "desktop/RendererChoice.h"
 
 using namespace desktop;
 
@@ -37,6 +39,37 @@ TEST(DesktopOptions, AcceptsTheHeadlessHostsOptionsAndItsOwn) {
   EXPECT_EQ(defaults.options.frameSize, (engine::Size{1280, 720}));
   EXPECT_FALSE(defaults.options.fullscreen);
   EXPECT_EQ(parse({"--help"}).status, ParseStatus::Help);
+}
+
+TEST(DesktopOptions, LaunchTimeIsPrintedOnlyWhenAskedFor) {
+  EXPECT_FALSE(parse({}).options.printLaunchTime);
+  EXPECT_TRUE(parse({"--print-launch-time"}).options.printLaunchTime);
+  std::string usage;
+  parse({"--help"}, &usage);
+  EXPECT_NE(usage.find("--print-launch-time"), std::string::npos);
+}
+
+TEST(LaunchClock, CountsFromTheProcessStart) {
+  const double first = millisecondsSinceProcessStart();
+  EXPECT_GT(first, 0);  // this test process has run a while already
+  EXPECT_LT(first, 10 * 60 * 1000.0);
+  EXPECT_GE(millisecondsSinceProcessStart(), first);
+}
+
+TEST(RendererChoice, SoftwareIntoTheWindowImageOnlyWithoutAGpu) {
+  struct Case {
+    bool gpu;
+    const char* requested;
+    Uint32 flags;
+    const char* framebufferAcceleration;
+  };
+  for (const Case& c : {Case{true, nullptr, SDL_RENDERER_ACCELERATED, ""}, Case{false, nullptr, SDL_RENDERER_SOFTWARE, "0"},
+                        Case{false, "", SDL_RENDERER_SOFTWARE, "0"}, Case{false, "opengl", 0, ""},
+                        Case{true, "software", 0, ""}}) {
+    const RendererChoice choice = chooseRenderer(c.gpu, c.requested);
+    EXPECT_EQ(choice.flags, c.flags) << c.gpu << " " << (c.requested ? c.requested : "-");
+    EXPECT_EQ(choice.framebufferAcceleration, c.framebufferAcceleration);
+  }
 }
 
 TEST(DesktopOptions, RejectsBadValuesWithTheReason) {

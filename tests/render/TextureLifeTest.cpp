@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/content/PictureCache.h"
 #include "render/RenderFixture.h"
 
 using namespace engine;
@@ -116,6 +117,24 @@ TEST_F(TextureLifeTest, FadingInSceneHasItsShownPicturesDecodedInTheDarkHalf) {
     draw();
   }
   EXPECT_FALSE(near(at(505, 384), kBlack));  // the new scene comes up with its picture
+}
+
+TEST_F(TextureLifeTest, PixelsDecodedForASizeGoStraightIntoTheTexture) {
+  PictureCache& pictures = engine_->component<PictureCache>();
+  writeTwoTone("shown.png", 40, 20, kRed, kBlue);
+  writeTwoTone("parked.png", 40, 20, kRed, kBlue);
+  picture(scene_, "shown.png", {500, 400});
+  picture(scene_, "parked.png", kParked);
+  EXPECT_EQ(pictures.keptBytes(), 2u * 40 * 20 * 4);  // both decoded for their sizes, kept for drawing
+  draw();
+  EXPECT_TRUE(holds("shown.png"));
+  EXPECT_FALSE(holds("parked.png"));
+  EXPECT_EQ(pictures.keptBytes(), 0u);  // the parked one is not kept waiting
+  EXPECT_TRUE(near(at(485, 400), kRed));
+  EXPECT_TRUE(near(at(515, 400), kBlue));
+  renderer_.reset();
+  picture(scene_, "later.png", {100, 100});
+  EXPECT_EQ(pictures.keptBytes(), 0u);  // nobody to keep them for
 }
 
 TEST_F(TextureLifeTest, OnlyTheRendererThatAnswersIsAsked) {
