@@ -5,11 +5,19 @@
 // step, drawing, present) on a fixed 1/60 s; the test player's own look at
 // the screen stands in for a person and is not counted.
 //
-// Prints the frame-time median, 99th percentile and maximum, the frame of
-// the level's end, the longest frames and the process's peak memory.
+// Frames are paced at 60 a second as in the window (background work gets
+// the time it would get there), unless --unpaced.
+//
+// Prints, for the level from the tap on Play to the level-done popup, the
+// frame-time median, 99th percentile and maximum (wall clock, and the main
+// thread's own time, which a busy machine does not inflate), the frame of
+// the level's end, the longest frames and the process's peak memory; the
+// level map's frames before it are shown apart.
 // Needs a display: run it under `xvfb-run -a`. Options:
 //   --level N       the level to play (default 10)
-//   --software      SDL's software renderer instead of the default one
+//   --software      SDL's software renderer whatever the machine has
+//   --unpaced       frames back to back
+//   --no-sound      no sound device (sounds are neither loaded nor mixed)
 #include <sys/resource.h>
 #include <time.h>
 
@@ -20,6 +28,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -53,12 +62,16 @@ double threadCpuMs() {
 struct Options {
   int level = 10;
   bool software = false;
+  bool paced = true;
+  bool sound = true;
 };
 
 bool parse(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--software") options.software = true;
+    else if (arg == "--unpaced") options.paced = false;
+    else if (arg == "--no-sound") options.sound = false;
     else if (arg == "--level" && i + 1 < argc) options.level = std::atoi(argv[++i]);
     else return false;
   }
@@ -73,15 +86,21 @@ std::string sceneName(engine::Director& director) {
 
 class LevelRun {
  public:
-  explicit LevelRun(desktop::DesktopHost& host) : host_(host), director_(host.engine().director()) {}
+  LevelRun(desktop::DesktopHost& host, bool paced)
+      : host_(host), director_(host.engine().director()), paced_(paced), next_(std::chrono::steady_clock::now()) {}
 
   // One host frame, timed.
   void frame(const std::string& phase) {
+    if (paced_) {
+      std::this_thread::sleep_until(next_);
+      next_ += std::chrono::microseconds(16667);
+    }
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = threadCpuMs();
     host_.stepFrame(kFrame);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     frames_.push_back({ms, threadCpuMs() - cpuStart, phase + " in " + sceneName(director_)});
+    if (paced_ && std::chrono::steady_clock::now() > next_) next_ = std::chrono::steady_clock::now();
   }
   void frames(int count, const std::string& phase) {
     for (int i = 0; i < count; ++i) frame(phase);
@@ -98,6 +117,8 @@ class LevelRun {
  private:
   desktop::DesktopHost& host_;
   engine::Director& director_;
+  bool paced_;
+  std::chrono::steady_clock::time_point next_;
   std::vector<Frame> frames_;
 };
 
@@ -110,10 +131,23 @@ void prepareSave(engine::KeyValueStore& store, int level) {
   store.flush();
 }
 
-double percentile(std::vector<double> sorted, double p) {
+double percentile(const std::vector<double>& sorted, double p) {
   if (sorted.empty()) return 0;
   const auto index = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
   return sorted[std::min(index, sorted.size() - 1)];
+}
+
+// Median, 99th percentile and maximum of frames [from, to), wall and main thread.
+void report(const char* what, const std::vector<Frame>& frames, std::size_t from, std::size_t to) {
+  std::vector<double> wall, own;
+  for (std::size_t i = from; i < to; ++i) wall.push_back(frames[i].ms), own.push_back(frames[i].cpuMs);
+  std::sort(wall.begin(), wall.end());
+  std::sort(own.begin(), own.end());
+  if (wall.empty()) return;
+  std::printf("%s, %zu frames:\n  wall:        median %.2f ms, p99 %.2f ms, max %.2f ms (goals: p99 < 16.7, max < 33)\n"
+              "  main thread: median %.2f ms, p99 %.2f ms, max %.2f ms\n",
+              what, wall.size(), percentile(wall, 0.5), percentile(wall, 0.99), wall.back(), percentile(own, 0.5),
+              percentile(own, 0.99), own.back());
 }
 
 }  // namespace
@@ -125,7 +159,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.software) setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);  // sounds are loaded and mixed as with a device
+  // With sound, the dummy device loads and mixes sounds as a real one would.
+  setenv("SDL_AUDIODRIVER", options.sound ? "dummy" : "none", options.sound ? 0 : 1);
 
   benchsupport::ScratchDir dir;
   desktop::DesktopOptions hostOptions;
@@ -144,7 +179,7 @@ int main(int argc, char** argv) {
   SDL_GetRendererInfo(SDL_GetRenderer(host.window()), &info);
   host.hooks().startup();
 
-  LevelRun run(host);
+  LevelRun run(host, options.paced);
   run.frames(60, "level map");
   auto* overlay = dynamic_cast<game::PopupManager*>(run.find("PopupManager"));
   if (!overlay) {
@@ -186,27 +221,23 @@ int main(int argc, char** argv) {
   run.frames(kFramesAfterEnd, "level done");
   const std::optional<sim::BotResult> result = bot.result();
 
-  std::vector<double> times, cpu;
-  for (const Frame& f : run.recorded()) times.push_back(f.ms), cpu.push_back(f.cpuMs);
-  std::vector<double> sorted = times, sortedCpu = cpu;
-  std::sort(sorted.begin(), sorted.end());
-  std::sort(sortedCpu.begin(), sortedCpu.end());
-  std::printf("Level %d in the desktop host's window (%s renderer), %s\n", options.level, info.name,
+  std::printf("Level %d in the desktop host's window (%s renderer%s%s), %s\n", options.level, info.name,
+              options.paced ? ", 60 frames a second" : ", unpaced", options.sound ? "" : ", no sound",
               result ? result->line().c_str() : "");
-  std::printf("frames %zu: median %.2f ms, p99 %.2f ms, max %.2f ms (goals: p99 < 16.7, max < 33)\n", times.size(),
-              percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back());
-  std::printf("main thread's own time: median %.2f ms, p99 %.2f ms, max %.2f ms\n", percentile(sortedCpu, 0.5),
-              percentile(sortedCpu, 0.99), sortedCpu.back());
-  std::printf("the level's end (the overlay built): %.2f ms (main thread %.2f ms)\n", endFrame ? times[endFrame] : 0.0,
-              endFrame ? cpu[endFrame] : 0.0);
-  std::vector<std::size_t> order(times.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::partial_sort(order.begin(), order.begin() + std::min<std::size_t>(8, order.size()), order.end(),
-                    [&times](std::size_t a, std::size_t b) { return times[a] > times[b]; });
-  std::printf("longest frames:\n");
-  for (std::size_t k = 0; k < std::min<std::size_t>(8, order.size()); ++k)
-    std::printf("  #%zu %.2f ms, main thread %.2f ms (%s)\n", order[k], times[order[k]], cpu[order[k]],
-                run.recorded()[order[k]].where.c_str());
+  const std::vector<Frame>& frames = run.recorded();
+  report("the level map and its level popup, before Play", frames, 0, playFrom);
+  report("the level, from Play to the level-done popup", frames, playFrom, frames.size());
+  std::printf("the level's end (the overlay built): %.2f ms (main thread %.2f ms)\n", frames[endFrame].ms,
+              frames[endFrame].cpuMs);
+  std::vector<std::size_t> order(frames.size() - playFrom);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = playFrom + i;
+  const std::size_t shown = std::min<std::size_t>(8, order.size());
+  std::partial_sort(order.begin(), order.begin() + long(shown), order.end(),
+                    [&frames](std::size_t a, std::size_t b) { return frames[a].ms > frames[b].ms; });
+  std::printf("the level's longest frames:\n");
+  for (std::size_t k = 0; k < shown; ++k)
+    std::printf("  #%zu %.2f ms, main thread %.2f ms (%s)\n", order[k], frames[order[k]].ms, frames[order[k]].cpuMs,
+                frames[order[k]].where.c_str());
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak memory (max RSS): %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

@@ -6,7 +6,8 @@
 //    every rectangle worked out beforehand (the floor a copy-based renderer
 //    can reach) and through triangles only (how every sprite was drawn
 //    before the copy path);
-//  - the first kitchen at its busiest, with the desktop's smooth scaling.
+//  - the first kitchen at its busiest, and with the level-done popup and the
+//    finale's confetti over it, with the desktop's smooth scaling.
 // Prints the ratios and the kitchen's frames a second at the end.
 #include <benchmark/benchmark.h>
 
@@ -19,11 +20,13 @@
 
 #include "BusyKitchen.h"
 #include "engine/content/Label.h"
+#include "engine/content/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DesignView.h"
 #include "engine/render/QuadDrawing.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareCanvas.h"
+#include "game/shell/PopupManager.h"
 
 namespace {
 
@@ -182,6 +185,36 @@ void BM_SoftwareFrameBusyKitchen(benchmark::State& state) {
   state.SetLabel("every unit cooking, engine step and drawing");
 }
 
+// The level-done popup over the kitchen, with the finale's confetti: the
+// heaviest moment of a level to draw.
+void BM_SoftwareFrameLevelDone(benchmark::State& state) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  benchsupport::BusyKitchen kitchen;
+  kitchen::PlayArea& area = kitchen.open();
+  std::unique_ptr<SoftwareCanvas> canvas = SoftwareCanvas::create(1024, 768);
+  SceneRenderer renderer(canvas->renderer());
+  game::PopupManager* overlay = game::PopupManager::create();
+  area.addChild(overlay, 100);
+  for (const char* file : {"25_6_19_VKT_Before_LC_PopupParticle.plist", "25_6_19_VKT_LC_LConfettiParticle.plist",
+                           "25_6_19_VKT_LC_RConfettiParticle.plist"}) {
+    ParticleSystem* confetti = ParticleSystem::create(file);
+    confetti->setPosition(512, 700);
+    area.addChild(confetti, 500);
+  }
+  overlay->ShowLevelDone(2, 5, 4, 45, 6, 3);
+  for (int i = 0; i < 90; ++i) {
+    kitchen.director().step(benchsupport::BusyKitchen::kFrame);
+    renderer.drawFrame(kitchen.director());
+  }
+  for (auto _ : state) {
+    kitchen.director().step(benchsupport::BusyKitchen::kFrame);
+    renderer.drawFrame(kitchen.director());
+    SDL_RenderFlush(canvas->renderer());
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
+  state.SetLabel("the level-done popup opening over the kitchen, confetti flying");
+}
+
 BENCHMARK(BM_SoftwareFrame1000SpritesAnd100Labels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoftwareFrame1000UprightSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SdlCopies1000UprightSprites)->Unit(benchmark::kMillisecond);
@@ -192,6 +225,7 @@ BENCHMARK(BM_Triangles1000RotatedSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoftwareFrame1000UprightPanels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoftwareFrame1000RotatedPanels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoftwareFrameBusyKitchen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SoftwareFrameLevelDone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Reports as usual and keeps each benchmark's time for the comparison.
 class ComparingReporter : public benchmark::ConsoleReporter {

@@ -1,5 +1,6 @@
 // Labels: the content layer's FreeType bitmap, kept as a texture until the
 // label's text or looks change.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -27,7 +28,13 @@ std::string labelSignature(const Label& l) {
 }  // namespace
 
 void SceneRenderer::drawLabel(Label& label, const Inherited& here) {
-  if (label.string().empty()) return;
+  if (label.string().empty() || here.alpha * label.opacity() < 0.5f) return;
+  // A parked label is not rasterised; the margin holds its outline and
+  // shadow, which reach past its box.
+  const float margin = std::max(label.fontSize(), 0.0f) + label.outlineWidth() +
+                       std::fabs(label.shadowOffset().x) + std::fabs(label.shadowOffset().y);
+  const Size box = label.contentSize();
+  if (!onOutput(here.toPixels, {{-margin, -margin}, {box.width + 2 * margin, box.height + 2 * margin}})) return;
   const TextTextures::Text* text =
       texts_.get(TextTextures::keyFor(&label, "label"), labelSignature(label), [&label] { return label.rasterize(); });
   if (!text) return;

@@ -21,10 +21,13 @@ constexpr float kLargestSoftwarePiece = 256;
 // (the cosine of the angle between them).
 constexpr float kSquareness = 1e-4f;
 
+const TextureContent* contentOf(SDL_Texture* texture) {
+  return texture ? static_cast<const TextureContent*>(SDL_GetTextureUserData(texture)) : nullptr;
+}
+
 // What part of the picture a texture holds (all of it without content data).
 UvRect heldPart(SDL_Texture* texture) {
-  if (!texture) return {};
-  const auto* content = static_cast<const TextureContent*>(SDL_GetTextureUserData(texture));
+  const TextureContent* content = contentOf(texture);
   return content ? content->part : UvRect{};
 }
 
@@ -129,11 +132,11 @@ QuadPath drawGeometry(SDL_Renderer* renderer, const Affine& toPixels, const Rect
   return QuadPath::Geometry;
 }
 
-// The whole texture, untinted, as a copy: the texture's u and v axes land
+// The whole texture as a copy: the texture's u and v axes land
 // on the output as the pixel vectors `alongU` and `alongV` from `origin`.
 // Nothing when the axes are not square (a skew only geometry can draw).
 std::optional<QuadPath> drawCopy(SDL_Renderer* renderer, SDL_Texture* texture, Vec2 origin, Vec2 alongU,
-                                 Vec2 alongV, Uint8 alpha) {
+                                 Vec2 alongV, SDL_Color color) {
   const float width = alongU.length(), height = alongV.length();
   if (width <= 0 || height <= 0) return QuadPath::Skipped;
   if (std::fabs(alongU.x * alongV.x + alongU.y * alongV.y) > kSquareness * width * height) return std::nullopt;
@@ -159,14 +162,24 @@ std::optional<QuadPath> drawCopy(SDL_Renderer* renderer, SDL_Texture* texture, V
     dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
     if (dst.w <= 0 || dst.h <= 0) return QuadPath::Skipped;
   }
-  SDL_SetTextureAlphaMod(texture, alpha);
+  // The modulation and blending are taken with the command, so a texture
+  // shared by many sprites is set back at once.
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
   QuadPath path = QuadPath::Copy;
   if (degrees == 0 && flip == SDL_FLIP_NONE) {
+    const TextureContent* content = contentOf(texture);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    const bool solid = content && content->opaque && color.a == 255 && mode == SDL_BLENDMODE_BLEND;
+    if (solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    if (solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   } else {
     SDL_RenderCopyExF(renderer, texture, nullptr, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     path = QuadPath::RotatedCopy;
   }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return path;
 }
@@ -182,15 +195,14 @@ QuadPath drawClippedQuad(SDL_Renderer* renderer, const Affine& toPixels, const R
     if (!pixels[i].isFinite()) return QuadPath::Skipped;
   }
   if (offOutput(renderer, pixels)) return QuadPath::Skipped;
-  const bool untinted = color.r == 255 && color.g == 255 && color.b == 255;
-  if (allowCopy && texture && untinted && coversWholeTexture(uv)) {
+  if (allowCopy && texture && coversWholeTexture(uv)) {
     // The texture's top-left texel and its axes, in local space.
     const Vec2 origin{uv.u0 < uv.u1 ? local.minX() : local.maxX(), uv.v0 < uv.v1 ? local.maxY() : local.minY()};
     const Vec2 localU{uv.u0 < uv.u1 ? local.size.width : -local.size.width, 0};
     const Vec2 localV{0, uv.v0 < uv.v1 ? -local.size.height : local.size.height};
     const Vec2 at = toPixels.apply(origin);
     const Vec2 alongU = toPixels.apply(origin + localU) - at, alongV = toPixels.apply(origin + localV) - at;
-    if (auto path = drawCopy(renderer, texture, at, alongU, alongV, color.a)) return *path;
+    if (auto path = drawCopy(renderer, texture, at, alongU, alongV, color)) return *path;
   }
   return drawGeometry(renderer, toPixels, local, texture, uv, color);
 }

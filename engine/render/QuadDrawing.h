@@ -10,10 +10,13 @@
 //
 // The renderer's copy calls are used where they draw the same pixels as
 // geometry, because SDL's software back end blits them far faster than it
-// rasterises triangles: an upright quad of the whole texture in its own
-// colour goes through SDL_RenderCopyF, a rotated or mirrored one through
-// SDL_RenderCopyExF. Tinted, skewed (rotation about x, uneven scale under a
-// turn) and partial quads go through SDL_RenderGeometry.
+// rasterises triangles: an upright quad of the whole texture goes through
+// SDL_RenderCopyF, a rotated or mirrored one through SDL_RenderCopyExF, its
+// colour and opacity as the texture's modulation (which is what SDL's own
+// software back end turns a one-colour quad of triangles into). Skewed
+// (rotation about x, uneven scale under a turn) and partial quads go
+// through SDL_RenderGeometry. An opaque picture copied upright at full
+// opacity is copied without blending.
 #include <SDL.h>
 
 #include "engine/core/Geometry.h"
@@ -30,6 +33,7 @@ struct UvRect {
 // Textures without it hold their whole picture.
 struct TextureContent {
   UvRect part;
+  bool opaque = false;  // every pixel held is fully opaque: it may be copied without blending
 };
 
 // How a quad ends up being drawn (tests and benchmarks compare the paths).

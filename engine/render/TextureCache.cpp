@@ -52,6 +52,13 @@ PixelBox drawnPart(const RgbaImage& image) {
   return box;
 }
 
+bool fullyOpaque(const RgbaImage& image, const PixelBox& box) {
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x)
+      if (image.at(x, y)[3] != 255) return false;
+  return true;
+}
+
 TextureHandle argbTexture(SDL_Renderer* renderer, const RgbaImage& image, const PixelBox& box) {
   const int width = box.x1 - box.x0, height = box.y1 - box.y0;
   // ARGB8888 is the layout SDL's software blitters have fast paths for.
@@ -123,8 +130,8 @@ TextureHandle TextureCache::fromPicture(SDL_Renderer* renderer, const RgbaImage&
   TextureHandle texture = argbTexture(renderer, image, box);
   const float w = float(image.width), h = float(image.height);
   content.part = {float(box.x0) / w, float(box.y0) / h, float(box.x1) / w, float(box.y1) / h};
-  if (texture && (box.x0 > 0 || box.y0 > 0 || box.x1 < image.width || box.y1 < image.height))
-    SDL_SetTextureUserData(texture.get(), &content);
+  content.opaque = fullyOpaque(image, box);
+  if (texture) SDL_SetTextureUserData(texture.get(), &content);
   return texture;
 }
 
@@ -142,7 +149,7 @@ void TextureCache::make(Entry& entry, std::optional<RgbaImage> image) {
   auto content = std::make_unique<TextureContent>();
   entry.texture = fromPicture(renderer_, *image, *content);
   if (!entry.texture) return;
-  if (SDL_GetTextureUserData(entry.texture.get())) entry.content = std::move(content);
+  entry.content = std::move(content);
 }
 
 SDL_Texture* TextureCache::texture(const std::string& pictureName) {

@@ -9,7 +9,8 @@
 //   transparent, with one pixel of the transparent margin kept round it so
 //   smooth scaling blends the edges as before; the part is the texture's
 //   TextureContent, which drawQuad honours. A full-screen overlay that draws
-//   a lamp in one corner costs what the lamp costs.
+//   a lamp in one corner costs what the lamp costs, and an opaque
+//   background is copied without blending.
 // - the decoded pixels are dropped as soon as the texture exists: one copy
 //   of each picture, and it is the texture.
 // - prepare(): pictures about to be needed are decoded on background
@@ -76,8 +77,8 @@ class TextureCache {
   // A texture made straight from pixels (text, stand-in figures), whole.
   static TextureHandle fromImage(SDL_Renderer* renderer, const RgbaImage& image);
   // A picture's texture, trimmed of its transparent margin; `content` is set
-  // to the part held and becomes the texture's user data when it is not
-  // the whole picture (it must outlive the texture).
+  // to the part held (and whether it is opaque) and becomes the texture's
+  // user data (it must outlive the texture).
   static TextureHandle fromPicture(SDL_Renderer* renderer, const RgbaImage& image, TextureContent& content);
 
   // Whether the picture's texture is made (nothing is made by asking).

@@ -1,5 +1,5 @@
 // The two ways a picture reaches the output: SDL's copy calls (upright,
-// turned or mirrored, untinted) and triangles (everything). Each case is
+// turned or mirrored, tinted or not) and triangles (everything). Each case is
 // drawn both ways on its own software surface and the two must agree but
 // for edge pixels; and a texture trimmed of its transparent margin draws
 // what the whole picture would.
@@ -88,28 +88,28 @@ TEST(QuadPathTest, CopiesDrawWhatTrianglesDraw) {
   const Rect local{{-24, -16}, {48, 32}};
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (Uint8 alpha : {Uint8(255), Uint8(140)}) {
+    for (SDL_Color colour : {SDL_Color{255, 255, 255, 255}, SDL_Color{255, 255, 255, 140}, SDL_Color{255, 180, 90, 255},
+                             SDL_Color{120, 200, 255, 100}}) {
       copied.clear();
       triangles.clear();
-      EXPECT_EQ(drawQuad(copied.renderer(), c.transform, local, copiedTexture.get(), {}, {255, 255, 255, alpha}),
-                c.expected);
-      drawQuadAsGeometry(triangles.renderer(), c.transform, local, trianglesTexture.get(), {}, {255, 255, 255, alpha});
+      EXPECT_EQ(drawQuad(copied.renderer(), c.transform, local, copiedTexture.get(), {}, colour), c.expected);
+      drawQuadAsGeometry(triangles.renderer(), c.transform, local, trianglesTexture.get(), {}, colour);
       const RgbaImage a = copied.canvas->capture(), b = triangles.canvas->capture();
       const int lit = litPixels(b);
       ASSERT_GT(lit, 300);
       // Only the pixels along the outline and the quarters' seams may differ.
-      EXPECT_LT(differingPixels(a, b, 40), lit / 8) << "alpha " << int(alpha);
+      EXPECT_LT(differingPixels(a, b, 40), lit / 8)
+          << "colour " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b) << "," << int(colour.a);
     }
   }
 }
 
-TEST(QuadPathTest, TintsSkewsAndPartsGoThroughTriangles) {
+TEST(QuadPathTest, SkewsAndPartsGoThroughTriangles) {
   Surface surface;
   TextureContent content;
   const TextureHandle texture = TextureCache::fromPicture(surface.renderer(), quarters(48, 32, 0), content);
   const Rect local{{-24, -16}, {48, 32}};
   const Affine upright = placed(100, 100, 0, 1, 1);
-  EXPECT_EQ(drawQuad(surface.renderer(), upright, local, texture.get(), {}, {255, 200, 160, 255}), QuadPath::Geometry);
   EXPECT_EQ(drawQuad(surface.renderer(), upright, local, texture.get(), {0, 0, 0.5f, 1}, {255, 255, 255, 255}),
             QuadPath::Geometry);
   const Affine skewed{1, 0, 0.5f, -1, 100, 100};
@@ -164,6 +164,33 @@ TEST(QuadPathTest, FullyTransparentPictureKeepsATinyTextureAndDrawsNothing) {
   EXPECT_EQ(drawQuad(surface.renderer(), placed(100, 100, 0, 1, 1), {{-150, -100}, {300, 200}}, texture.get(), {},
                      {255, 255, 255, 255}),
             QuadPath::Skipped);
+}
+
+TEST(QuadPathTest, OpaquePictureIsCopiedWithoutBlendingYetStillFades) {
+  Surface surface;
+  RgbaImage red(40, 40);
+  for (std::size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = 255, red.pixels[i + 3] = 255;
+  TextureContent content, softContent;
+  const TextureHandle texture = TextureCache::fromPicture(surface.renderer(), red, content);
+  EXPECT_TRUE(content.opaque);
+  RgbaImage soft = red;
+  soft.pixels[3] = 254;
+  const TextureHandle softTexture = TextureCache::fromPicture(surface.renderer(), soft, softContent);
+  EXPECT_FALSE(softContent.opaque);
+
+  for (Uint8 alpha : {Uint8(255), Uint8(128)}) {
+    surface.clear();
+    SDL_SetRenderDrawColor(surface.renderer(), 0, 255, 0, 255);
+    SDL_RenderFillRect(surface.renderer(), nullptr);
+    EXPECT_EQ(drawQuad(surface.renderer(), placed(100, 100, 0, 1, 1), {{-20, -20}, {40, 40}}, texture.get(), {},
+                       {255, 255, 255, alpha}),
+              QuadPath::Copy);
+    const Rgba seen = pixelAt(surface.canvas->capture(), 100, 100);
+    EXPECT_TRUE(near(seen, alpha == 255 ? Rgba{255, 0, 0, 255} : Rgba{128, 127, 0, 255})) << int(alpha);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture.get(), &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);  // set back for the next one to share it
+  }
 }
 
 // The radial bar's fan of triangles over a trimmed picture.

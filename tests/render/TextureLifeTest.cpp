@@ -1,9 +1,10 @@
 // When the scene renderer makes and drops picture textures: not for parked
-// pictures, ahead of need for a fading-in scene and for what a screen asks
+// pictures (nor texts for parked labels), ahead of need for a fading-in scene and for what a screen asks
 // to prepare, and released once the screen that used them has gone.
 #include <chrono>
 #include <thread>
 
+#include "engine/content/Label.h"
 #include "engine/content/PictureCache.h"
 #include "render/RenderFixture.h"
 
@@ -41,6 +42,29 @@ TEST_F(TextureLifeTest, ParkedPictureGetsItsTextureOnlyWhenItShows) {
   draw();
   EXPECT_TRUE(holds("parked.png"));
   EXPECT_TRUE(near(at(505, 384), kRed));
+}
+
+TEST_F(TextureLifeTest, ParkedOrInvisibleLabelIsNotRasterised) {
+  Label* parked = Label::createWithSystemFont("Level 12", "Arial", 30);
+  parked->setPosition(kParked);
+  scene_->addChild(parked);
+  Label* clear = Label::createWithSystemFont("Coins", "Arial", 30);
+  clear->setPosition(300, 300);
+  clear->setOpacity(0);
+  scene_->addChild(clear);
+  draw();
+  EXPECT_EQ(renderer_->texts().size(), 0u);
+  parked->setPosition(512, 384);
+  clear->setOpacity(255);
+  draw();
+  EXPECT_EQ(renderer_->texts().size(), 2u);
+  // Half off the left edge, its text still shows.
+  parked->setPosition(0, 384);
+  draw();
+  int lit = 0;
+  for (int y = 360; y < 410; ++y)
+    for (int x = 0; x < 80; ++x) lit += near(pixelAt(shot_, x, y), kBlack, 60) ? 0 : 1;
+  EXPECT_GT(lit, 30);
 }
 
 TEST_F(TextureLifeTest, ReplacedSceneTakesItsOwnTexturesAlong) {
