@@ -55,7 +55,7 @@ PictureFinder pictureFinderOf(PictureLoader loader);
 class TextureCache {
  public:
   static constexpr std::uint64_t kRetryFrames = 60;
-  static constexpr double kUploadBudgetMs = 4.0;
+  static constexpr double kUploadBudgetMs = 2.0;
   static constexpr unsigned kMostDecodingThreads = 3;
 
   TextureCache(SDL_Renderer* renderer, PictureFinder finder);

@@ -61,9 +61,10 @@ LocalTime LocalNow() {
 
 void BindPlistLoader(PlistLoader loader) { hooks().plistLoader = std::move(loader); }
 
-engine::PlistValue LoadPlist(std::string_view fileName) {
+const engine::PlistValue& LoadPlist(std::string_view fileName) {
+  static const engine::PlistValue nothing;
   const auto& loader = hooks().plistLoader;
-  return loader ? loader(fileName) : engine::PlistValue{};
+  return loader ? loader(fileName) : nothing;
 }
 
 void BindMainThreadPoster(MainThreadPoster post) {

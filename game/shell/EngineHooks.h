@@ -23,7 +23,8 @@ struct LocalTime {
 };
 
 using LocalClock = std::function<LocalTime()>;
-using PlistLoader = std::function<engine::PlistValue(std::string_view fileName)>;
+// The tree answered stays valid until the next load (the loader keeps it).
+using PlistLoader = std::function<const engine::PlistValue&(std::string_view fileName)>;
 using MainThreadPoster = std::function<void(std::function<void()>)>;
 using RandomIntSource = std::function<int(int low, int high)>;  // inclusive range
 
@@ -37,7 +38,7 @@ LocalTime LocalNow();
 
 // Reads a property-list asset by its plain file name.
 void BindPlistLoader(PlistLoader loader);
-engine::PlistValue LoadPlist(std::string_view fileName);
+const engine::PlistValue& LoadPlist(std::string_view fileName);
 
 // Queues work to run on the engine's main thread; callable from any thread.
 void BindMainThreadPoster(MainThreadPoster poster);

@@ -40,8 +40,9 @@ void BindEngineServices() {
     static const engine::LocalClock realTime;
     return FromCalendar((engine::Engine::exists() ? engine::Engine::get().clock() : realTime).now());
   });
-  BindPlistLoader([](std::string_view fileName) {
-    if (!engine::Engine::exists()) return engine::PlistValue{};
+  BindPlistLoader([](std::string_view fileName) -> const engine::PlistValue& {
+    static const engine::PlistValue nothing;
+    if (!engine::Engine::exists()) return nothing;
     // The language table alone is asked for dozens of times a screen.
     engine::Engine& engine = engine::Engine::get();
     return engine.component<engine::PlistCache>().read(engine.files(), fileName);

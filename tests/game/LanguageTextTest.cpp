@@ -44,12 +44,13 @@ class LanguageTextTest : public testing::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    BindPlistLoader([this](std::string_view file) {
+    BindPlistLoader([this](std::string_view file) -> const PlistValue& {
       filesRead.emplace_back(file);
-      return Table();
+      return table;
     });
   }
   std::vector<std::string> filesRead;
+  const PlistValue table = Table();
 };
 
 TEST_F(LanguageTextTest, TextFollowsTheDisplayLanguageAtOnce) {
