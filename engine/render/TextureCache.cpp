@@ -59,16 +59,28 @@ bool fullyOpaque(const RgbaImage& image, const PixelBox& box) {
   return true;
 }
 
-TextureHandle argbTexture(SDL_Renderer* renderer, const RgbaImage& image, const PixelBox& box) {
+// ARGB8888 is the layout SDL's software blitters have fast paths for. An
+// opaque picture drawn by software into a window without alpha (X11's
+// XRGB) is kept in the window's own layout, so that copying it is a plain
+// copy of rows.
+Uint32 textureFormat(SDL_Renderer* renderer, bool opaque) {
+  SDL_RendererInfo info{};
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (!opaque || !window || SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+    return SDL_PIXELFORMAT_ARGB8888;
+  const Uint32 output = SDL_GetWindowPixelFormat(window);
+  return output == SDL_PIXELFORMAT_RGB888 ? output : Uint32(SDL_PIXELFORMAT_ARGB8888);
+}
+
+TextureHandle argbTexture(SDL_Renderer* renderer, const RgbaImage& image, const PixelBox& box,
+                          Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
   const int width = box.x1 - box.x0, height = box.y1 - box.y0;
-  // ARGB8888 is the layout SDL's software blitters have fast paths for.
-  TextureHandle texture(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  TextureHandle texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!texture) return {};
-  std::vector<std::uint8_t> argb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, image.at(box.x0, box.y0), image.width * 4,
-                    SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
-  SDL_UpdateTexture(texture.get(), nullptr, argb.data(), width * 4);
+  std::vector<std::uint8_t> converted(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, image.at(box.x0, box.y0), image.width * 4, format,
+                    converted.data(), width * 4);
+  SDL_UpdateTexture(texture.get(), nullptr, converted.data(), width * 4);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
 }
@@ -127,10 +139,10 @@ TextureHandle TextureCache::fromPicture(SDL_Renderer* renderer, const RgbaImage&
   box = {std::max(0, box.x0 - 1), std::max(0, box.y0 - 1), std::min(image.width, box.x1 + 1),
          std::min(image.height, box.y1 + 1)};
   if (double(box.area()) >= kWorthTrimming * double(whole.area())) box = whole;
-  TextureHandle texture = argbTexture(renderer, image, box);
+  content.opaque = fullyOpaque(image, box);
+  TextureHandle texture = argbTexture(renderer, image, box, textureFormat(renderer, content.opaque));
   const float w = float(image.width), h = float(image.height);
   content.part = {float(box.x0) / w, float(box.y0) / h, float(box.x1) / w, float(box.y1) / h};
-  content.opaque = fullyOpaque(image, box);
   if (texture) SDL_SetTextureUserData(texture.get(), &content);
   return texture;
 }

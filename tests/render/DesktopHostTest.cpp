@@ -14,6 +14,7 @@
 #include "engine/content/PngCodec.h"
 #include "engine/render/Pixels.h"
 #include "engine/services/SqliteStore.h"
+#include "render/RenderFixture.h"
 
 using namespace desktop;
 namespace fs = std::filesystem;
@@ -130,6 +131,61 @@ TEST_F(DesktopHostTest, WithoutADisplayItExplainsXvfbAndExitsTwo) {
   EXPECT_NE(err.str().find("DISPLAY=:99"), std::string::npos);
   const char* bad[] = {"quillbarrow", "--frame-size", "huge"};
   EXPECT_EQ(desktopMain(3, bad, out_, err), 2);
+}
+
+}  // namespace
+
+namespace {
+
+using DesktopHostTest = qbtest::DesktopHostFixture;
+
+// The window's software renderer keeps opaque pictures in the window's own
+// layout: they must still show, fade and sit under see-through ones as any.
+TEST_F(DesktopHostTest, PicturesOfEveryKindShowInTheWindowAsDrawn) {
+  const std::filesystem::path art = folder_ / "art";
+  std::filesystem::create_directories(art);
+  auto write = [&art](const char* name, engine::Rgba colour) {
+    engine::RgbaImage image(100, 100);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+      image.pixels[i] = colour.r, image.pixels[i + 1] = colour.g, image.pixels[i + 2] = colour.b,
+      image.pixels[i + 3] = colour.a;
+    ASSERT_TRUE(engine::writePng((art / name).string(), image));
+  };
+  write("red.png", {255, 0, 0, 255});
+  write("green.png", {0, 255, 0, 255});
+  write("glass.png", {0, 0, 255, 128});
+  DesktopOptions options;
+  options.dataDir = (folder_ / "data").string();
+  options.assetsDir = art.string() + "/";
+  DesktopHost host(options, out_);
+  std::string error;
+  ASSERT_TRUE(host.open(error)) << error;
+  DesktopHooks hooks;
+  hooks.startup = [&host] {
+    engine::Scene* scene = engine::Scene::create();
+    auto add = [scene](const char* file, engine::Vec2 at, std::uint8_t opacity) {
+      engine::Sprite* s = engine::Sprite::create(file);
+      s->setPosition(at);
+      s->setOpacity(opacity);
+      scene->addChild(s);
+    };
+    add("red.png", {200, 400}, 255);
+    add("green.png", {400, 400}, 128);  // half faded, over black
+    add("red.png", {600, 400}, 255);
+    add("glass.png", {600, 400}, 255);  // see-through blue over red
+    host.engine().director().runWithScene(scene);
+  };
+  host.setHooks(hooks);
+  host.hooks().startup();
+  host.requestScreenshot();
+  host.stepFrame(1.0f / 60);
+  const std::optional<engine::RgbaImage> shot = engine::readPng(host.lastScreenshot());
+  ASSERT_TRUE(shot) << out_.str();
+  auto seen = [&shot](int x, int y) { return engine::pixelAt(*shot, x, 768 - y); };
+  EXPECT_TRUE(near(seen(200, 400), kRed));
+  EXPECT_TRUE(near(seen(400, 400), {0, 128, 0, 255}));
+  EXPECT_TRUE(near(seen(600, 400), {127, 0, 128, 255}));
+  EXPECT_TRUE(near(seen(300, 400), kBlack));
 }
 
 }  // namespace
