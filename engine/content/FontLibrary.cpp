@@ -21,7 +21,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  faces_.clear();  // faces before their library
+  faces_.clear();  // faces before their files, files before their library
+  files_.clear();
   if (library_) FT_Done_FreeType(library_);
 }
 
@@ -36,8 +37,11 @@ const FontMap& FontLibrary::map() {
 const FontFace* FontLibrary::face(const FontRef& ref, float pixelSize) {
   const auto key = std::make_tuple(ref.path, ref.face, std::lround(pixelSize * 64.0f));
   auto it = faces_.find(key);
-  if (it == faces_.end())
-    it = faces_.emplace(key, std::make_unique<FontFace>(library_, ref.path, ref.face, pixelSize)).first;
+  if (it == faces_.end()) {
+    std::shared_ptr<FontFile>& file = files_[{ref.path, ref.face}];
+    if (!file) file = std::make_shared<FontFile>(library_, ref.path, ref.face);
+    it = faces_.emplace(key, std::make_unique<FontFace>(file, pixelSize)).first;
+  }
   return it->second->ok() ? it->second.get() : nullptr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Fonts for labels: the FreeType library, the font map read from the asset
 // folders ("fonts.map", see FontMap), and the opened faces, one per (file,
-// face index, pixel size), kept for the engine's life.
+// face index, pixel size) on one FreeType face per (file, face index), kept
+// for the engine's life.
 //
 // A label's font is found as follows: a TrueType file name through the
 // map's "file" lines, else the file itself if the asset folders hold it;
@@ -62,6 +63,7 @@ class FontLibrary {
 
   FT_LibraryRec_* library_ = nullptr;
   std::optional<FontMap> map_;
+  std::map<std::pair<std::string, int>, std::shared_ptr<FontFile>> files_;
   std::map<std::tuple<std::string, int, long>, std::unique_ptr<FontFace>> faces_;
 };
 

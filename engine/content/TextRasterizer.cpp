@@ -112,7 +112,7 @@ TextBitmap rasterizeGlyphs(FT_LibraryRec_* library, const std::vector<GlyphPlace
   const Stroker stroker(library, paint.outlineWidth);
   for (const GlyphPlacement& g : glyphs) {
     if (!g.face || !g.face->ok()) continue;
-    FT_Face face = g.face->handle();
+    FT_Face face = g.face->activate();
     if (FT_Load_Glyph(face, g.glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) continue;
     if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
     if (paint.embolden > 0)

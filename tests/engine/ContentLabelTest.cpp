@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ContentFixture.h"
+#include "engine/content/FontLibrary.h"
 #include "engine/content/FontMap.h"
 #include "engine/content/Label.h"
 #include "engine/content/Utf8.h"
@@ -60,6 +61,27 @@ TEST_F(LabelTest, FontSizeChangesAtRunTime) {
   EXPECT_NEAR(l->contentSize().width, 2 * small.width, small.width * 0.1f);
   EXPECT_GT(l->contentSize().height, 1.8f * small.height);
   EXPECT_EQ(l->fontSize(), 40);
+}
+
+TEST_F(LabelTest, SizesOfOneFontShareItsFaceAndKeepTheirOwnMeasures) {
+  FontLibrary& fonts = engine_->component<FontLibrary>();
+  const FontChain small = fonts.chain("fonts/Sans.ttf", false, false, 20);
+  const FontChain large = fonts.chain("fonts/Sans.ttf", false, false, 40);
+  ASSERT_TRUE(small.primary() && large.primary());
+  EXPECT_NE(small.primary(), large.primary());
+  EXPECT_EQ(small.primary()->activate(), large.primary()->activate());  // one FreeType face
+
+  // Each size measures and draws at its own size, whichever was used last.
+  Label* a = label("Completed", "fonts/Sans.ttf", 20);
+  const Size first = a->contentSize();
+  const TextBitmap firstBitmap = a->rasterize();
+  Label* b = label("Completed", "fonts/Sans.ttf", 40);
+  EXPECT_GT(b->rasterize().image.width, firstBitmap.image.width * 3 / 2);
+  Label* c = label("Completed", "fonts/Sans.ttf", 20);
+  EXPECT_EQ(c->contentSize(), first);
+  const TextBitmap again = c->rasterize();
+  EXPECT_EQ(again.image.width, firstBitmap.image.width);
+  EXPECT_EQ(again.image.pixels, firstBitmap.image.pixels);
 }
 
 TEST_F(LabelTest, EmptyTextMeasuresNothing) {
