@@ -38,7 +38,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/PopupManager.h"
 #include "game/shell/SavedKeys.h"
-#include "simlib/KitchenBot.h"
+#include "sim/KitchenBot.h"
 
 namespace {
 

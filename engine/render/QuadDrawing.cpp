@@ -184,6 +184,35 @@ std::optional<QuadPath> drawCopy(SDL_Renderer* renderer, SDL_Texture* texture, V
   return path;
 }
 
+// A picture of one colour: the colour, modulated, over the quad.
+QuadPath drawFill(SDL_Renderer* renderer, SDL_Texture* texture, const Affine& toPixels, const Rect& local,
+                  const Vec2 (&pixels)[4], SDL_Color picture, SDL_Color color) {
+  auto times = [](Uint8 a, Uint8 b) { return Uint8((int(a) * int(b) + 127) / 255); };
+  const SDL_Color fill{times(picture.r, color.r), times(picture.g, color.g), times(picture.b, color.b),
+                       times(picture.a, color.a)};
+  if (fill.a == 0) return QuadPath::Skipped;
+  SDL_BlendMode pictureMode = SDL_BLENDMODE_BLEND, drawMode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &pictureMode);
+  SDL_GetRenderDrawBlendMode(renderer, &drawMode);
+  SDL_SetRenderDrawBlendMode(renderer, pictureMode);
+  QuadPath path = QuadPath::Fill;
+  if (std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f) {
+    float minX = pixels[0].x, maxX = pixels[0].x, minY = pixels[0].y, maxY = pixels[0].y;
+    for (const Vec2& p : pixels) {
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    if (isSoftware(renderer)) minX = std::round(minX), maxX = std::round(maxX), minY = std::round(minY), maxY = std::round(maxY);
+    const SDL_FRect rect{minX, minY, maxX - minX, maxY - minY};
+    SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+    if (rect.w > 0 && rect.h > 0) SDL_RenderFillRectF(renderer, &rect);
+  } else {
+    path = drawGeometry(renderer, toPixels, local, nullptr, {}, fill);
+  }
+  SDL_SetRenderDrawBlendMode(renderer, drawMode);
+  return path;
+}
+
 QuadPath drawClippedQuad(SDL_Renderer* renderer, const Affine& toPixels, const Rect& local, SDL_Texture* texture,
                          const UvRect& uv, SDL_Color color, bool allowCopy) {
   if (color.a == 0 || local.size.width == 0 || local.size.height == 0) return QuadPath::Skipped;
@@ -195,6 +224,8 @@ QuadPath drawClippedQuad(SDL_Renderer* renderer, const Affine& toPixels, const R
     if (!pixels[i].isFinite()) return QuadPath::Skipped;
   }
   if (offOutput(renderer, pixels)) return QuadPath::Skipped;
+  if (const TextureContent* content = contentOf(texture); allowCopy && content && content->uniform)
+    return drawFill(renderer, texture, toPixels, local, pixels, *content->uniform, color);
   if (allowCopy && texture && coversWholeTexture(uv)) {
     // The texture's top-left texel and its axes, in local space.
     const Vec2 origin{uv.u0 < uv.u1 ? local.minX() : local.maxX(), uv.v0 < uv.v1 ? local.maxY() : local.minY()};

@@ -16,8 +16,11 @@
 // software back end turns a one-colour quad of triangles into). Skewed
 // (rotation about x, uneven scale under a turn) and partial quads go
 // through SDL_RenderGeometry. An opaque picture copied upright at full
-// opacity is copied without blending.
+// opacity is copied without blending, and a picture of one colour (a
+// shade over the screen) is filled in that colour instead of sampled.
 #include <SDL.h>
+
+#include <optional>
 
 #include "engine/core/Geometry.h"
 
@@ -34,10 +37,11 @@ struct UvRect {
 struct TextureContent {
   UvRect part;
   bool opaque = false;  // every pixel held is fully opaque: it may be copied without blending
+  std::optional<SDL_Color> uniform;  // every pixel of the picture is this colour
 };
 
 // How a quad ends up being drawn (tests and benchmarks compare the paths).
-enum class QuadPath { Skipped, Copy, RotatedCopy, Geometry };
+enum class QuadPath { Skipped, Copy, RotatedCopy, Fill, Geometry };
 
 // `local` is in the node's space (y up); its top edge gets v0. Quads lying
 // wholly outside the output, or fully transparent, are skipped.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <vector>
 
 #include "engine/content/ContentSetup.h"
@@ -50,6 +51,14 @@ PixelBox drawnPart(const RgbaImage& image) {
       }
   }
   return box;
+}
+
+// The one colour of a picture whose every pixel has it.
+std::optional<SDL_Color> uniformColour(const RgbaImage& image) {
+  const std::uint8_t* first = image.at(0, 0);
+  for (std::size_t i = 4; i < image.pixels.size(); i += 4)
+    if (std::memcmp(image.pixels.data() + i, first, 4) != 0) return std::nullopt;
+  return SDL_Color{first[0], first[1], first[2], first[3]};
 }
 
 bool fullyOpaque(const RgbaImage& image, const PixelBox& box) {
@@ -108,6 +117,10 @@ PictureFinder enginePictureFinder() {
   };
 }
 
+PictureLoader enginePictureLoader() {
+  return [](const std::string& name) { return Engine::get().component<PictureCache>().pixels(name); };
+}
+
 PictureFinder pictureFinderOf(PictureLoader loader) {
   return [loader = std::move(loader)](const std::string& name) -> PictureDecode {
     return [loader, name] { return loader(name); };
@@ -140,6 +153,7 @@ TextureHandle TextureCache::fromPicture(SDL_Renderer* renderer, const RgbaImage&
          std::min(image.height, box.y1 + 1)};
   if (double(box.area()) >= kWorthTrimming * double(whole.area())) box = whole;
   content.opaque = fullyOpaque(image, box);
+  content.uniform = uniformColour(image);
   TextureHandle texture = argbTexture(renderer, image, box, textureFormat(renderer, content.opaque));
   const float w = float(image.width), h = float(image.height);
   content.part = {float(box.x0) / w, float(box.y0) / h, float(box.x1) / w, float(box.y1) / h};

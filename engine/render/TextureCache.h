@@ -50,6 +50,8 @@ using PictureLoader = std::function<std::optional<RgbaImage>(const std::string& 
 
 // The PNG files of the engine's asset search paths.
 PictureFinder enginePictureFinder();
+// The same pictures decoded at once, on the main thread.
+PictureLoader enginePictureLoader();
 PictureFinder pictureFinderOf(PictureLoader loader);
 
 class TextureCache {

@@ -157,6 +157,7 @@ TEST_F(DesktopHostTest, PicturesOfEveryKindShowInTheWindowAsDrawn) {
   DesktopOptions options;
   options.dataDir = (folder_ / "data").string();
   options.assetsDir = art.string() + "/";
+  options.frameSize = engine::kDesignSize;  // a window pixel per design unit
   DesktopHost host(options, out_);
   std::string error;
   ASSERT_TRUE(host.open(error)) << error;

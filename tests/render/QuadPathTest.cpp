@@ -170,6 +170,7 @@ TEST(QuadPathTest, OpaquePictureIsCopiedWithoutBlendingYetStillFades) {
   Surface surface;
   RgbaImage red(40, 40);
   for (std::size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = 255, red.pixels[i + 3] = 255;
+  red.pixels[0] = 250;  // not all one colour, or it would be filled
   TextureContent content, softContent;
   const TextureHandle texture = TextureCache::fromPicture(surface.renderer(), red, content);
   EXPECT_TRUE(content.opaque);
@@ -190,6 +191,51 @@ TEST(QuadPathTest, OpaquePictureIsCopiedWithoutBlendingYetStillFades) {
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(texture.get(), &mode);
     EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);  // set back for the next one to share it
+  }
+}
+
+TEST(QuadPathTest, PictureOfOneColourIsFilledAsItWouldBeDrawn) {
+  RgbaImage shade(64, 48);
+  for (std::size_t i = 0; i < shade.pixels.size(); i += 4)
+    shade.pixels[i] = 20, shade.pixels[i + 1] = 40, shade.pixels[i + 2] = 200, shade.pixels[i + 3] = 150;
+  Surface filled, triangles;
+  TextureContent filledContent, trianglesContent;
+  const TextureHandle filledTexture = TextureCache::fromPicture(filled.renderer(), shade, filledContent);
+  const TextureHandle trianglesTexture = TextureCache::fromPicture(triangles.renderer(), shade, trianglesContent);
+  ASSERT_TRUE(filledContent.uniform);
+  const Rect local{{-32, -24}, {64, 48}};
+  struct FillCase {
+    const char* name;
+    Affine transform;
+    SDL_Color colour;
+    SDL_BlendMode mode;
+    QuadPath expected;
+  };
+  for (const FillCase& c : {FillCase{"stretched", placed(100.4f, 90.7f, 0, 2.2f, 1.4f), {255, 255, 255, 255},
+                                     SDL_BLENDMODE_BLEND, QuadPath::Fill},
+                            FillCase{"faded and tinted", placed(100, 100, 0, 1, 1), {255, 128, 64, 90},
+                                     SDL_BLENDMODE_BLEND, QuadPath::Fill},
+                            FillCase{"added", placed(100, 100, 0, 1.5f, 1.5f), {255, 255, 255, 255},
+                                     SDL_BLENDMODE_ADD, QuadPath::Fill},
+                            FillCase{"turned", placed(100, 100, 35, 1.5f, 1.5f), {255, 255, 255, 255},
+                                     SDL_BLENDMODE_BLEND, QuadPath::Geometry}}) {
+    SCOPED_TRACE(c.name);
+    for (const Surface* s : {&filled, &triangles}) {
+      s->clear();
+      SDL_SetRenderDrawColor(s->renderer(), 90, 90, 90, 255);
+      SDL_RenderFillRect(s->renderer(), nullptr);
+      SDL_SetRenderDrawBlendMode(s->renderer(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureBlendMode(filledTexture.get(), c.mode);
+    SDL_SetTextureBlendMode(trianglesTexture.get(), c.mode);
+    EXPECT_EQ(drawQuad(filled.renderer(), c.transform, local, filledTexture.get(), {}, c.colour), c.expected);
+    drawQuadAsGeometry(triangles.renderer(), c.transform, local, trianglesTexture.get(), {}, c.colour);
+    const RgbaImage a = filled.canvas->capture(), b = triangles.canvas->capture();
+    EXPECT_LT(differingPixels(a, b, 6), 2 * (kSide + kSide));  // an outline at most
+    EXPECT_TRUE(near(pixelAt(a, 100, 100), pixelAt(b, 100, 100), 3));
+    SDL_BlendMode left = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(filled.renderer(), &left);
+    EXPECT_EQ(left, SDL_BLENDMODE_BLEND);
   }
 }
 
