@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "desktop/DesktopScript.h"
 #include "desktop/InputMapping.h"
@@ -156,8 +157,12 @@ void DesktopHost::firstPresented() {
     out_ << "quillbarrow: first frame presented " << std::lround(millisecondsSinceProcessStart())
          << " ms after the process started\n";
   // With the window up, the sizes of every picture are read in the
-  // background, so that screens are built without decoding on this thread.
-  engine_->component<engine::PictureCache>().warmUp(engine_->files().searchPaths());
+  // background, so that screens are built without decoding on this thread:
+  // the assets, and what the writable folder holds (the unpacked content
+  // pack's art, named by its full path).
+  std::vector<std::string> folders = engine_->files().searchPaths();
+  folders.push_back(engine_->files().writablePath());
+  engine_->component<engine::PictureCache>().warmUp(std::move(folders));
 }
 
 void DesktopHost::drawFrame() {
