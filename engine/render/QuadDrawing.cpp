@@ -261,6 +261,15 @@ int clipPolygon(const Vec2* in, int count, Vec2* out, Inside inside, Cross cross
 
 }  // namespace
 
+bool pictureSizeOf(SDL_Texture* texture, int& width, int& height) {
+  if (const TextureContent* content = contentOf(texture); content && content->pictureWidth > 0) {
+    width = content->pictureWidth;
+    height = content->pictureHeight;
+    return true;
+  }
+  return texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0;
+}
+
 QuadPath drawQuad(SDL_Renderer* renderer, const Affine& toPixels, const Rect& local, SDL_Texture* texture,
                   const UvRect& uv, SDL_Color color) {
   return drawAnyQuad(renderer, toPixels, local, texture, uv, color, true);

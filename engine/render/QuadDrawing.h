@@ -36,9 +36,14 @@ struct UvRect {
 // Textures without it hold their whole picture.
 struct TextureContent {
   UvRect part;
+  int pictureWidth = 0, pictureHeight = 0;  // of the whole picture, in pixels
   bool opaque = false;  // every pixel held is fully opaque: it may be copied without blending
   std::optional<SDL_Color> uniform;  // every pixel of the picture is this colour
 };
+
+// The size of the picture a texture shows (the whole picture's, whatever
+// part the texture holds); false when SDL cannot tell.
+bool pictureSizeOf(SDL_Texture* texture, int& width, int& height);
 
 // How a quad ends up being drawn (tests and benchmarks compare the paths).
 enum class QuadPath { Skipped, Copy, RotatedCopy, Fill, Geometry };

@@ -127,6 +127,9 @@ void SceneRenderer::collectPictures(Node& node, const Affine& toPixels, Reach re
       names.push_back(inner->pictureName());
   } else if (auto* particles = dynamic_cast<ParticleSystem*>(&node)) {
     if (!particles->texture().empty()) names.push_back(particles->texture());
+  } else if (auto* skeleton = dynamic_cast<SkeletonNode*>(&node)) {
+    if (const SkeletonData* data = skeleton->data())
+      for (const SkeletonAtlasPage& page : data->atlas.pages) names.push_back(page.path);
   }
   for (const auto& child : node.children()) collectPictures(*child, here, reach, names);
 }

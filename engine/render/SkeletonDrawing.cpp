@@ -113,7 +113,7 @@ void SceneRenderer::drawSkeletonSlots(SkeletonNode& skeleton, const Affine& toPi
     const SkeletonAtlasRegion& region = data.atlas.regions[static_cast<std::size_t>(attachment.regionIndex)];
     SDL_Texture* texture = textures_.texture(data.atlas.pages[static_cast<std::size_t>(region.page)].path);
     int pageWidth = 0, pageHeight = 0;
-    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &pageWidth, &pageHeight) != 0) continue;
+    if (!texture || !pictureSizeOf(texture, pageWidth, pageHeight)) continue;
     UvRect uv;
     Size drawn{float(pageWidth), float(pageHeight)};
     if (!region.wholePage) {

@@ -140,6 +140,8 @@ TextureHandle TextureCache::fromImage(SDL_Renderer* renderer, const RgbaImage& i
 TextureHandle TextureCache::fromPicture(SDL_Renderer* renderer, const RgbaImage& image, TextureContent& content) {
   content = {};
   if (image.empty()) return {};
+  content.pictureWidth = image.width;
+  content.pictureHeight = image.height;
   const PixelBox whole{0, 0, image.width, image.height};
   PixelBox box = drawnPart(image);
   if (box.empty()) {

@@ -70,6 +70,28 @@ TEST_F(SkeletonDrawingTest, SlotColoursTintAndHideTheAttachment) {
   EXPECT_TRUE(near(at(500, 312), kBlue));
 }
 
+// The renderer keeps only a page's non-transparent part as a texture; a
+// region is still found by the whole page's coordinates.
+TEST_F(SkeletonDrawingTest, ARegionOfAPageWithTransparentMarginsIsDrawnFromItsPlace) {
+  RgbaImage page(120, 40);  // transparent but for the stripe at 40..79 x 10..29
+  for (int y = 10; y < 30; ++y)
+    for (int x = 40; x < 80; ++x) {
+      const Rgba c = x < 60 ? kRed : kBlue;
+      std::uint8_t* px = page.at(x, y);
+      px[0] = c.r, px[1] = c.g, px[2] = c.b, px[3] = c.a;
+    }
+  ASSERT_TRUE(writePng((folder_ / "page.png").string(), page));
+  std::ofstream(folder_ / "Arm.json") << kArm;
+  std::ofstream(folder_ / "Arm.atlas") << "page.png\n  region: stripe 40, 10, 40, 20\n";
+  SkeletonNode* s = SkeletonNode::create("Arm.json", "Arm.atlas");
+  s->setPosition(500, 200);
+  scene_->addChild(s);
+  draw();
+  EXPECT_TRUE(near(at(500, 288), kRed));
+  EXPECT_TRUE(near(at(500, 312), kBlue));
+  EXPECT_TRUE(near(at(515, 300), kBlack));
+}
+
 TEST_F(SkeletonDrawingTest, AFigureWithoutAttachmentsIsAPlainPanel) {
   std::ofstream(folder_ / "Heroine.json")
       << R"({"name": "Heroine", "size": [100, 150], "colour": "#3366CC", "caption": "Heroine",)"
