@@ -229,15 +229,20 @@ int main(int argc, char** argv) {
   report("the level, from Play to the level-done popup", frames, playFrom, frames.size());
   std::printf("the level's end (the overlay built): %.2f ms (main thread %.2f ms)\n", frames[endFrame].ms,
               frames[endFrame].cpuMs);
+  // Wall time shows what a player sees; the main thread's own time what
+  // the game itself spent, whatever else the machine was doing.
   std::vector<std::size_t> order(frames.size() - playFrom);
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = playFrom + i;
   const std::size_t shown = std::min<std::size_t>(8, order.size());
-  std::partial_sort(order.begin(), order.begin() + long(shown), order.end(),
-                    [&frames](std::size_t a, std::size_t b) { return frames[a].ms > frames[b].ms; });
-  std::printf("the level's longest frames:\n");
-  for (std::size_t k = 0; k < shown; ++k)
-    std::printf("  #%zu %.2f ms, main thread %.2f ms (%s)\n", order[k], frames[order[k]].ms, frames[order[k]].cpuMs,
-                frames[order[k]].where.c_str());
+  for (const bool byWall : {true, false}) {
+    const auto length = [&frames, byWall](std::size_t i) { return byWall ? frames[i].ms : frames[i].cpuMs; };
+    std::partial_sort(order.begin(), order.begin() + long(shown), order.end(),
+                      [&length](std::size_t a, std::size_t b) { return length(a) > length(b); });
+    std::printf("the level's longest frames (%s):\n", byWall ? "wall" : "main thread");
+    for (std::size_t k = 0; k < shown; ++k)
+      std::printf("  #%zu %.2f ms, main thread %.2f ms (%s)\n", order[k], frames[order[k]].ms,
+                  frames[order[k]].cpuMs, frames[order[k]].where.c_str());
+  }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak memory (max RSS): %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
