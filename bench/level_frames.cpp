@@ -205,14 +205,14 @@ int main(int argc, char** argv) {
     std::cerr << "bench_level_frames: the kitchen did not open\n";
     return 1;
   }
-  sim::KitchenBot bot(kitchen->tables(), [&run](const std::string& name) { return run.find(name); }, tap);
+  sim::KitchenBot bot(*kitchen, tap);
   std::size_t endFrame = 0;
   bool done = false;
   for (long i = 0; i < kMostFrames && !done; ++i) {
     bot.step();
     run.frame(endFrame ? "level end" : "kitchen");
     if (!endFrame && kitchen->getChildByName("PopupManager")) endFrame = run.count() - 1;
-    done = bot.result().has_value();
+    done = bot.finished();
   }
   if (!done) {
     std::cerr << "bench_level_frames: the level did not end\n";
