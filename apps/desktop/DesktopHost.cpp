@@ -14,6 +14,7 @@
 #include "desktop/RendererChoice.h"
 #include "engine/content/ContentSetup.h"
 #include "engine/content/PictureCache.h"
+#include "engine/content/SkeletonDataCache.h"
 #include "engine/render/Screenshot.h"
 #include "hostlib/AssetFolder.h"
 
@@ -161,6 +162,9 @@ void DesktopHost::firstPresented() {
   // the assets, and what the writable folder holds (the unpacked content
   // pack's art, named by its full path).
   std::vector<std::string> folders = engine_->files().searchPaths();
+  // The skeletons are parsed meanwhile too (the kitchen's figures would
+  // otherwise be parsed in the frame that builds it).
+  engine_->component<engine::SkeletonDataCache>().prepareFolders(folders);
   folders.push_back(engine_->files().writablePath());
   engine_->component<engine::PictureCache>().warmUp(std::move(folders));
 }

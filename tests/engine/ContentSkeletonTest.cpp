@@ -1,5 +1,6 @@
 // Skeleton nodes: tracks on the engine's frames, queues, slots, pauses.
 #include "ContentFixture.h"
+#include "engine/content/SkeletonDataCache.h"
 #include "engine/content/SkeletonNode.h"
 
 using namespace engine;
@@ -263,6 +264,29 @@ TEST_F(SkeletonTest, MissingFilesGiveAnEmptySkeletonReportedOnce) {
   writeFile("lonely.json", kGirl);
   SkeletonNode* lonely = add("lonely");
   EXPECT_TRUE(lonely->setAnimation(1, "Hii", false));
+  EXPECT_TRUE(reportedMissing("lonely.atlas"));
+}
+
+// Skeletons parsed ahead on a background thread: a node is built from what
+// was parsed there, and what could not be is loaded and reported as ever.
+TEST_F(SkeletonTest, SkeletonsParsedAheadAreUsedAndFaultsAreStillReported) {
+  writeFile("broken.json", "{ not json");
+  writeFile("broken.atlas", "broken.png\n");
+  writeFile("lonely.json", kGirl);  // no atlas beside it: not parsed ahead
+  SkeletonDataCache& cache = engine_->component<SkeletonDataCache>();
+  cache.prepareFolders({root_.string()});
+  cache.waitUntilPrepared();
+  // Not read again: the figure keeps the size parsed ahead.
+  writeFile("girl.json", R"({"name": "girl", "size": [10, 10]})");
+  SkeletonNode* girl = add();
+  EXPECT_TRUE(girl->loaded());
+  EXPECT_EQ(girl->contentSize(), (Size{120, 220}));
+  EXPECT_TRUE(engine_->missingAssets().empty());
+  EXPECT_EQ(add("girl")->data(), girl->data());  // one copy for every node
+
+  EXPECT_FALSE(add("broken")->loaded());
+  EXPECT_TRUE(reportedMissing("broken.json"));
+  EXPECT_TRUE(add("lonely")->loaded());
   EXPECT_TRUE(reportedMissing("lonely.atlas"));
 }
 
