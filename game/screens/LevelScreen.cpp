@@ -85,6 +85,9 @@ bool LevelScreen::Build() {
   if (!Popups) return false;
   addChild(Popups, 5);
   Popups->SET_TOPBAR();
+  // The level popup waits off screen for a tap on a level: its pictures get
+  // ready meanwhile, so that it does not open with a stall.
+  engine::Engine::get().preparePictures(*Popups->LevelLayer);
 
   schedule("spineActive", [this](float) { spineActive(); }, 0);
   TakeUpSpinCooldown();
