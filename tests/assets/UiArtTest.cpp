@@ -55,6 +55,7 @@ TEST(UiArt, KeepsThePlacesOfTheGamesFiguresClear) {
       {{"25_6_19_VKT_grocery_label.png", 0, 0, 60, 60, "the shop's amount"}, 150},
       {{"25_6_19_VKT_intargetpopup15.png", 12, 26, 26, 12, "the target board's goal number (at 28, 13 of its chip)"}, 0},
       {{"25_6_19_VKT_intargetpopup18.png", 12, 26, 26, 12, "the target board's goal number"}, 0},
+      {{"25_6_19_VKT_LvlLock.png", 0, 0, 60, 14, "the level's number, above the lock at the button's centre"}, 0},
       {{"25_6_19_VKT_lp_boostnlk.png", 0, 124, 250, 176, "the locked boost's name and what it does"}, 0},
       {{"25_6_19_VKT_lpst1.png", 0, 0, 520, 40, "the top bar, over the part above the level popup's sign"}, 0},
       {{"25_6_19_VKT_lpst4.png", 0, 0, 520, 40, "the top bar, over the part above the level popup's sign"}, 0},
@@ -91,6 +92,7 @@ TEST(UiArt, WhiteWordsStandOnDarkGround) {
       {"25_6_19_VKT_ppdiamond1.png", 74, 188, 82, 34, "the shop's amount"},
       {"25_6_19_VKT_ppgrocery1.png", 74, 188, 82, 34, "the shop's amount"},
       {"25_6_19_VKT_target_popback.png", 8, 8, 72, 20, "the target board's title (size 25, 20 in Portuguese)"},
+      {"25_6_19_VKT_target_popback_new.png", 2, 12, 84, 28, "the target board's title where a long one runs past its plate (\"Obiettivo\")"},
       {"25_6_19_VKT_PS_StarPanel.png", 64, 14, 106, 32, "a prison's stars \"%d/150\" (size 30)"},
   };
   for (const Area& a : places) {
