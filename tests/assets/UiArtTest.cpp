@@ -57,6 +57,9 @@ TEST(UiArt, KeepsThePlacesOfTheGamesFiguresClear) {
       {{"25_6_19_VKT_intargetpopup18.png", 12, 26, 26, 12, "the target board's goal number"}, 0},
       {{"25_6_19_VKT_LvlLock.png", 0, 0, 60, 14, "the level's number, above the lock at the button's centre"}, 0},
       {{"25_6_19_VKT_lp_boostnlk.png", 0, 124, 250, 176, "the locked boost's name and what it does"}, 0},
+      {{"25_6_VKT_claim_star3.png", 0, 36, 480, 84, "the claim popup's title and description (60 and 110 from its top)"}, 0},
+      {{"25_6_VKT_claim_trophy3.png", 0, 36, 480, 84, "the claim popup's title and description"}, 0},
+      {{"25_6_VKT_claim_dmnd3.png", 0, 36, 480, 84, "the claim popup's title and description"}, 0},
       {{"25_6_19_VKT_lpst1.png", 0, 0, 520, 40, "the top bar, over the part above the level popup's sign"}, 0},
       {{"25_6_19_VKT_lpst4.png", 0, 0, 520, 40, "the top bar, over the part above the level popup's sign"}, 0},
   };
