@@ -29,6 +29,18 @@ const std::uint8_t* at(const PngInfo& png, int x, int y) {
   return &png.rgba[(static_cast<std::size_t>(y) * png.width + x) * 4];
 }
 
+// Calls visit(x, y, pixel) for every pixel of the area.
+template <class Visit>
+void eachPixel(const PngInfo& png, const Area& a, Visit visit) {
+  if (a.x + a.width > png.width || a.y + a.height > png.height) {
+    ADD_FAILURE() << a.picture << " is smaller than the place of " << a.what;
+    return;
+  }
+  for (int y = a.y; y < a.y + a.height; ++y) {
+    for (int x = a.x; x < a.x + a.width; ++x) visit(x, y, at(png, x, y));
+  }
+}
+
 // WCAG relative luminance of an sRGB colour.
 double luminance(double r, double g, double b) {
   const auto linear = [](double v) {
@@ -65,15 +77,10 @@ TEST(UiArt, KeepsThePlacesOfTheGamesFiguresClear) {
   };
   for (const Clear& c : places) {
     const Area& a = c.area;
-    const PngInfo png = pixelsOf(a.picture);
-    ASSERT_LE(a.x + a.width, png.width) << a.picture;
-    ASSERT_LE(a.y + a.height, png.height) << a.picture;
     int most = 0, mostX = 0, mostY = 0;
-    for (int y = a.y; y < a.y + a.height; ++y) {
-      for (int x = a.x; x < a.x + a.width; ++x) {
-        if (at(png, x, y)[3] > most) most = at(png, x, y)[3], mostX = x, mostY = y;
-      }
-    }
+    eachPixel(pixelsOf(a.picture), a, [&](int x, int y, const std::uint8_t* p) {
+      if (p[3] > most) most = p[3], mostX = x, mostY = y;
+    });
     EXPECT_LE(most, c.mostAlpha) << a.picture << " draws at " << mostX << "," << mostY << " (alpha " << most
                                  << ") where the game puts " << a.what;
   }
@@ -99,15 +106,11 @@ TEST(UiArt, WhiteWordsStandOnDarkGround) {
       {"25_6_19_VKT_PS_StarPanel.png", 64, 14, 106, 32, "a prison's stars \"%d/150\" (size 30)"},
   };
   for (const Area& a : places) {
-    const PngInfo png = pixelsOf(a.picture);
     double brightest = 0;
-    for (int y = a.y; y < a.y + a.height; ++y) {
-      for (int x = a.x; x < a.x + a.width; ++x) {
-        const std::uint8_t* p = at(png, x, y);
-        const double alpha = p[3] / 255.0, white = 255 * (1 - alpha);
-        brightest = std::max(brightest, luminance(p[0] * alpha + white, p[1] * alpha + white, p[2] * alpha + white));
-      }
-    }
+    eachPixel(pixelsOf(a.picture), a, [&](int, int, const std::uint8_t* p) {
+      const double alpha = p[3] / 255.0, white = 255 * (1 - alpha);
+      brightest = std::max(brightest, luminance(p[0] * alpha + white, p[1] * alpha + white, p[2] * alpha + white));
+    });
     EXPECT_GE((1.0 + 0.05) / (brightest + 0.05), 4.5) << a.picture << ": " << a.what << " loses against its ground";
   }
 }
