@@ -58,6 +58,13 @@ shoot() {
   if [ "$(header "$moment" setup)" = pack ]; then
     mkdir -p "$data/VKT" && cp -r "$pack" "$data/VKT/Prison2"
   fi
+  # A fresh save is a new player's first launch, which writes language 1
+  # over whatever was set. A player in another language has launched once
+  # and chosen it since, so such a shot starts from that first launch's save.
+  if [ "$lang" != 1 ] && ! grep -q '^store set isFirst true' "$moment"; then
+    printf 'app launch\nframes 1\n' >"$work/$shot.first"
+    "$sim" --script "$work/$shot.first" --data-dir "$data" >"$out/logs/$shot.first.txt" 2>&1
+  fi
   local options
   options=$(header "$moment" options)
   options=${options//@PACK@/$pack}
