@@ -156,7 +156,11 @@ TextureHandle TextureCache::fromPicture(SDL_Renderer* renderer, const RgbaImage&
   if (double(box.area()) >= kWorthTrimming * double(whole.area())) box = whole;
   content.opaque = fullyOpaque(image, box);
   content.uniform = uniformColour(image);
-  TextureHandle texture = argbTexture(renderer, image, box, textureFormat(renderer, content.opaque));
+  // A picture of one colour (a screen-wide veil) looks the same from one
+  // texel at any size and filtering, and uploading all of it took a long
+  // frame; it stands for its whole drawn part all the same.
+  const PixelBox held = content.uniform ? PixelBox{box.x0, box.y0, box.x0 + 1, box.y0 + 1} : box;
+  TextureHandle texture = argbTexture(renderer, image, held, textureFormat(renderer, content.opaque));
   const float w = float(image.width), h = float(image.height);
   content.part = {float(box.x0) / w, float(box.y0) / h, float(box.x1) / w, float(box.y1) / h};
   if (texture) SDL_SetTextureUserData(texture.get(), &content);

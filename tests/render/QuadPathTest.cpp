@@ -194,6 +194,37 @@ TEST(QuadPathTest, OpaquePictureIsCopiedWithoutBlendingYetStillFades) {
   }
 }
 
+TEST(QuadPathTest, PictureOfOneColourHoldsOneTexelAndDrawsAsTheWholePicture) {
+  RgbaImage veil(1400, 1400);
+  for (std::size_t i = 0; i < veil.pixels.size(); i += 4) veil.pixels[i + 2] = 30, veil.pixels[i + 3] = 153;
+  Surface held, whole;
+  TextureContent content;
+  const TextureHandle one = TextureCache::fromPicture(held.renderer(), veil, content);
+  const TextureHandle all = TextureCache::fromImage(whole.renderer(), veil);
+  ASSERT_TRUE(one && all && content.uniform);
+  int width = 0, height = 0;
+  SDL_QueryTexture(one.get(), nullptr, nullptr, &width, &height);
+  EXPECT_EQ(width * height, 1);
+  int pictureWidth = 0, pictureHeight = 0;
+  ASSERT_TRUE(pictureSizeOf(one.get(), pictureWidth, pictureHeight));
+  EXPECT_EQ(pictureWidth, 1400);
+  EXPECT_EQ(pictureHeight, 1400);
+  // Turned and tinted it goes through the triangles, sampling the one texel.
+  const Rect local{{-700, -700}, {1400, 1400}};
+  for (const Surface* s : {&held, &whole}) {
+    s->clear();
+    SDL_SetRenderDrawColor(s->renderer(), 200, 200, 90, 255);
+    SDL_RenderFillRect(s->renderer(), nullptr);
+  }
+  const Affine turned = placed(100, 100, 30, 0.1f, 0.1f);
+  EXPECT_EQ(drawQuadAsGeometry(held.renderer(), turned, local, one.get(), {}, {255, 200, 255, 220}),
+            QuadPath::Geometry);
+  drawQuadAsGeometry(whole.renderer(), turned, local, all.get(), {}, {255, 200, 255, 220});
+  const RgbaImage a = held.canvas->capture(), b = whole.canvas->capture();
+  EXPECT_LT(differingPixels(a, b, 6), 2 * (kSide + kSide));  // an outline at most
+  EXPECT_TRUE(near(pixelAt(a, 100, 100), pixelAt(b, 100, 100), 3));
+}
+
 TEST(QuadPathTest, PictureOfOneColourIsFilledAsItWouldBeDrawn) {
   RgbaImage shade(64, 48);
   for (std::size_t i = 0; i < shade.pixels.size(); i += 4)
